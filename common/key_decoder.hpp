@@ -1,0 +1,76 @@
+// Turns the bytes a terminal sends into the keys the programs read: plain
+// characters as one code-page-437 byte, extended keys as two bytes (0 and
+// the scan code), as the keyboard services hand them over.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace orb {
+
+// Scan codes of the extended keys.
+namespace scan {
+inline constexpr std::uint8_t f1 = 59;  // F1..F10 are 59..68
+inline constexpr std::uint8_t home = 71;
+inline constexpr std::uint8_t up = 72;
+inline constexpr std::uint8_t page_up = 73;
+inline constexpr std::uint8_t left = 75;
+inline constexpr std::uint8_t right = 77;
+inline constexpr std::uint8_t end = 79;
+inline constexpr std::uint8_t down = 80;
+inline constexpr std::uint8_t page_down = 81;
+inline constexpr std::uint8_t del = 83;
+}  // namespace scan
+
+// A key text: one byte for a plain key, two (0, scan code) for an extended key.
+using KeyText = std::string;
+
+inline KeyText extended_key(std::uint8_t scan_code) {
+  return KeyText{'\0', static_cast<char>(scan_code)};
+}
+
+// The byte-to-key decoder, a pure state machine. Feed it bytes one at a
+// time with the time each arrived; ask it for a key when the input is idle.
+//
+//   - CSI ("ESC [") and SS3 ("ESC O") forms of the arrows, Home, End, PgUp,
+//     PgDn, Delete and F1..F10 become extended keys; other sequences are
+//     swallowed whole.
+//   - A lone ESC is told from the start of a sequence by a pause: when no
+//     byte follows within escape_timeout, it is the Escape key (27).
+//   - CR is Enter (13); LF alone is Enter too; the LF of a CR LF pair is
+//     dropped. 127 and 8 both arrive as 8 (Backspace).
+//   - UTF-8 text maps to code page 437 where the character exists there and
+//     is dropped otherwise; malformed UTF-8 is dropped.
+class KeyDecoder {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::chrono::milliseconds escape_timeout{50};
+
+  // Feeds one byte that arrived at `now`; appends the keys it completes
+  // (none, one, or two: an Escape and the key after it) to `keys`.
+  void feed(std::uint8_t byte, Clock::time_point now, std::deque<KeyText>& keys);
+  // Called when no byte has come: returns the Escape key once the pending
+  // ESC is older than escape_timeout (or at once when `input_ended`).
+  std::optional<KeyText> idle(Clock::time_point now, bool input_ended = false);
+  // True while a sequence is half-read (the caller should wait at most
+  // until deadline() for more bytes before calling idle()).
+  [[nodiscard]] bool pending() const { return state_ != State::ground; }
+  [[nodiscard]] Clock::time_point deadline() const { return esc_time_ + escape_timeout; }
+
+ private:
+  enum class State { ground, escape, csi, ss3, utf8 };
+  std::optional<KeyText> finish_csi(std::uint8_t final_byte);
+  std::optional<KeyText> decode(std::uint8_t byte, Clock::time_point now, std::deque<KeyText>& keys);
+
+  State state_ = State::ground;
+  Clock::time_point esc_time_{};
+  std::string params_;
+  std::uint32_t code_point_ = 0;
+  int utf8_left_ = 0;
+  bool after_cr_ = false;
+};
+
+}  // namespace orb

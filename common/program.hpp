@@ -1,0 +1,20 @@
+// The run of one program of the suite: the dialogue function and what
+// happens when it hands over, restarts or ends.
+#pragma once
+
+#include "common/console.hpp"
+
+namespace orb {
+
+// A program's dialogue. It ends by one of the console's start, restart or
+// end services; returning from it is the same as `end`.
+using ProgramFn = void (*)(Console&);
+
+// The whole life of a program on the real terminal (or pipes): sets the
+// terminal up, runs the dialogue (again after each restart), and carries out
+// its ending: a start by name replaces this process with the named program
+// from the directory of the running executable. Returns the exit status:
+// 0 after an end, 1 when the input ended, 127 when a start failed.
+int run_program(ProgramFn program);
+
+}  // namespace orb
