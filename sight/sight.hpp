@@ -1,0 +1,169 @@
+// ORBSIGHT: celestial sight reduction. One sight per start: the stored
+// date and assumed position, the Greenwich time, the observation, the body,
+// its place from built-in almanac series, and the computed altitude,
+// azimuth and intercept.
+//
+// The program-wide values of one sight live in Sight; the routines without
+// arguments are its member functions and read and write those values. All
+// values start at zero and all texts empty.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "common/console.hpp"
+#include "sight/degrees.hpp"
+
+namespace orbsight {
+
+struct Sight {
+  explicit Sight(orb::Console& console) : con(console) {}
+
+  orb::Console& con;
+
+  // --- Pi and the degree factors (double) --------------------------------
+  double pi = pi_value;
+  double deg_to_rad = deg_to_rad_value;
+  double rad_to_deg = rad_to_deg_value;
+  double half_pi = half_pi_value;
+
+  // --- Date, position and time of the sight -----------------------------
+  std::string date_text;       // mm/dd/yyyy as typed and stored
+  std::string latitude_text;   // dd.mmss, leading "-" for South
+  std::string longitude_text;  // DDD.mmss, leading "-" for East
+  std::string gmt_text;        // hh:mm:ss as typed
+  float date_month = 0;
+  float date_day = 0;
+  float date_year = 0;
+  double gmt_hours = 0;   // Greenwich time, decimal hours
+  double latitude = 0;    // assumed latitude, degrees, north positive
+  double longitude = 0;   // assumed longitude, degrees, west positive
+  float reduction_mode = 0;  // 1 full sight reduction, 2 altitude and azimuth
+  std::string body_name;     // "SUN", "MOON" or "PLANETS"; empty for stars
+  double limb_sign = 0;      // +1 lower limb, -1 upper limb, 0 not asked
+  // Set once a stored file has been found missing in this run: the files
+  // after it are not opened.
+  bool stored_file_missing = false;
+
+  // --- Observation -------------------------------------------------------
+  double height_of_eye = 0;      // feet
+  std::string sextant_text;      // dd:mm:ss as typed
+  double sextant_altitude = 0;   // Hs, degrees
+  double observed_altitude = 0;  // Ho, degrees (dip and refraction applied)
+
+  // --- Time base ---------------------------------------------------------
+  double day_number = 0;      // days from J2000.0, time of day included
+  double century_number = 0;  // 1 + day_number / 36525
+  double julian_date = 0;
+  double gha_aries = 0;       // 0 <= value < 360
+  // Mean elements, degrees, rate * day_number + value at day 0.
+  double moon_l = 0;
+  double moon_m = 0;
+  double moon_f = 0;
+  double sun_l = 0;
+  double moon_d = 0;
+  double sun_m = 0;
+  double venus_m = 0;
+  double venus_f = 0;
+  double mars_m = 0;
+  double mars_f = 0;
+  double jupiter_l = 0;
+  double jupiter_m = 0;
+  double saturn_l = 0;
+  double saturn_m = 0;
+  double venus_l = 0;
+  double mars_l = 0;
+  double moon_node = 0;      // moon_l - moon_f, not reduced
+  double obliquity = 0;      // obliquity of the ecliptic with its node term
+  double nutation_term = 0;  // subtracted from ecliptic longitudes
+
+  // --- The body's place ----------------------------------------------------
+  double sun_x = 0;  // the Sun's geocentric equatorial coordinates, AU
+  double sun_y = 0;
+  double sun_z = 0;
+  double sha = 0;              // sidereal hour angle, degrees
+  double declination = 0;      // degrees, north positive
+  double limb_correction = 0;  // semi-diameter times limb_sign, degrees
+  double body_longitude = 0;   // ecliptic longitude (Moon geocentric, planets heliocentric)
+  double body_latitude = 0;    // ecliptic latitude
+  double body_distance = 0;    // AU
+  double horizontal_parallax = 0;  // the Moon's, degrees
+
+  // --- Conversion results --------------------------------------------------
+  double normalized_angle = 0;
+  double polar_x = 0;
+  double polar_y = 0;
+  double polar_r = 0;
+  double polar_angle = 0;
+  double equ_x = 0;
+  double equ_y = 0;
+  double equ_z = 0;
+
+  // --- Results of the reduction ------------------------------------------
+  double computed_altitude = 0;  // Hc, degrees
+  double azimuth = 0;            // Zn, 0..360
+  double intercept_minutes = 0;  // negative towards the body
+
+  // --- Main line -----------------------------------------------------------
+  // The whole dialogue; ends by starting the menu (or, after a planet-menu
+  // key that names no planet, by ending the program).
+  [[noreturn]] void run();
+  void enter_date();
+  void enter_latitude();
+  void enter_longitude();
+  // Shows a stored value and takes the answer; "N" (any case) runs `entry`.
+  void confirm(const char* question, void (Sight::*entry)(), bool empty_line_after);
+  void enter_gmt();
+  void convert_entries();
+  void ask_reduction_mode();
+  void select_body_and_reduce();
+  void ask_limb();
+  [[noreturn]] void finish_sun_sight();
+
+  // --- Observation ---------------------------------------------------------
+  void enter_observation();
+  // Hs and the height of eye to Ho (dip and refraction).
+  void correct_altitude();
+
+  // --- Time base -----------------------------------------------------------
+  void compute_time_base();
+  void compute_julian_date(float month, float day, float year);
+  void compute_gha_aries();
+
+  // --- Sun -----------------------------------------------------------------
+  void compute_sun();
+
+  // --- Reduction and display -------------------------------------------------
+  void compute_altitude_azimuth();
+  void show_gha_dec();
+  void show_intercept();
+
+  // --- Stars, Moon, planets ------------------------------------------------
+  [[noreturn]] void compute_star();
+  [[noreturn]] void compute_moon();
+  // Returns only when the key names no planet.
+  void select_planet();
+  [[noreturn]] void compute_mars();
+  [[noreturn]] void compute_venus();
+  [[noreturn]] void compute_jupiter();
+  [[noreturn]] void compute_saturn();
+
+  // --- Conversions on the shared values ------------------------------------
+  void normalize_360(double& a);
+  void polar_to_rect(double r, double a);
+  void rect_to_polar(double x, double y);
+  void ecliptic_to_equatorial(double r, double b, double l);
+  void equatorial_to_sha_dec(double z, double y, double x);
+  void heliocentric_to_sha_dec(double& r, double& b, double& l);
+
+  // ======================================================================
+  // Stars, Moon and planets: further values and routines of those bodies.
+  // ======================================================================
+
+  // ======================================================================
+};
+
+// The program's dialogue, as run by main and by the tests.
+void run_sight(orb::Console& con);
+
+}  // namespace orbsight
