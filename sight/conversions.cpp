@@ -10,8 +10,11 @@ namespace orbsight {
 
 void normalize_360(double& a) {
   if (!std::isfinite(a)) return;
-  while (a >= 360.0) a -= 360.0;
-  while (a <= -360.0) a += 360.0;
+  // Whole turns come off at once: the remainder is exact, so it is the value
+  // that subtracting (or adding) 360 one turn at a time leaves, and an angle
+  // of any size takes no longer than a small one. Adding 0 turns a remainder
+  // of -0 into 0.
+  a = std::fmod(a, 360.0) + 0.0;
   if (a < 0.0) a += 360.0;
 }
 

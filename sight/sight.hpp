@@ -111,12 +111,12 @@ struct Sight {
   void enter_date();
   void enter_latitude();
   void enter_longitude();
-  // Shows a stored value and takes the answer; "N" (any case) runs `entry`.
-  void confirm(const char* question, void (Sight::*entry)(), bool empty_line_after);
+  // Shows a value for confirmation; the answer "N" (any case) runs `entry`.
+  void confirm(const char* question, const std::string& value, void (Sight::*entry)(), bool empty_line_after);
   void enter_gmt();
   void convert_entries();
   void ask_reduction_mode();
-  void select_body_and_reduce();
+  [[noreturn]] void select_body_and_reduce();
   void ask_limb();
   [[noreturn]] void finish_sun_sight();
 
@@ -159,6 +159,33 @@ struct Sight {
   // ======================================================================
   // Stars, Moon and planets: further values and routines of those bodies.
   // ======================================================================
+
+  // The star catalog read into rows of name, declination text, SHA text;
+  // read anew before each star-name prompt.
+  std::array<std::array<std::string, 3>, 50> star_table;
+  // Asks for the star's name until it is found; leaves its mean place in
+  // `sha` and `declination`.
+  void ask_star();
+  // Brings the mean place in `sha` and `declination` to the date of the
+  // sight: precession, nutation and the annual term.
+  void bring_star_to_date();
+
+  // The Moon's place (steps after the time base and the Sun): ecliptic
+  // longitude, latitude, distance, horizontal parallax, semi-diameter,
+  // then `sha` and `declination`.
+  void compute_moon_place();
+  // The Moon's parallax in altitude, degrees, added to the observed
+  // altitude before its intercept.
+  double parallax_in_altitude = 0;
+  void apply_moon_parallax();
+
+  enum class Planet { mars, venus, jupiter, saturn };
+  // The planet's heliocentric place from its series, turned into `sha` and
+  // `declination` with the Sun's coordinates, fixed corrections applied.
+  // Needs the time base and the Sun computed first.
+  void compute_planet_place(Planet planet);
+  // A whole planet sight, from the cleared screen to the menu.
+  [[noreturn]] void reduce_planet(Planet planet);
 
   // ======================================================================
 };

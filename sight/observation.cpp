@@ -1,0 +1,63 @@
+// The observation of a full sight reduction: height of eye and sextant
+// reading, and the observed altitude after dip and refraction.
+#include <cmath>
+#include <string>
+
+#include "common/notation.hpp"
+#include "sight/altitude_corrections.hpp"
+#include "sight/sight.hpp"
+
+namespace orbsight {
+
+namespace {
+
+// Factor of the refraction and of the dip, both in minutes of arc.
+const double correction_factor = double(0.97f);
+
+// Blanks the rest of a prompt's row before the prompt is shown again, so
+// that nothing of the refused answer stays beside the new one.
+void clear_from(orb::Console& con, int row, int column) {
+  con.locate(row, column);
+  con.print(std::string(static_cast<std::size_t>(orb::screen_columns - column + 1), ' '));
+  con.locate(row, column);
+}
+
+}  // namespace
+
+void Sight::enter_observation() {
+  con.locate(9, 21);
+  for (;;) {
+    con.input("Height of Eye in feet", height_of_eye);
+    // The dip is the square root of the height: a negative one is refused.
+    if (height_of_eye >= 0) break;
+    con.beep();
+    clear_from(con, 9, 21);
+  }
+
+  con.locate(11, 20);
+  for (;;) {
+    con.input("Sextant Reading as dd:mm:ss", sextant_text);
+    if (sextant_text.size() == 8) break;
+    con.beep();
+    clear_from(con, 11, 20);
+  }
+  sextant_altitude = orb::dms_to_degrees(orb::text_field(sextant_text, 1, 2), orb::text_field(sextant_text, 4, 2),
+                                         orb::text_field_last(sextant_text, 2));
+  correct_altitude();
+}
+
+double refraction_minutes(double hs) {
+  const double a = hs + 3.0;
+  const double b = std::atan(12.0 * a) / deg_to_rad_value;  // just under 90 degrees
+  const double c = hs - b;
+  return tan_deg(c) * correction_factor;
+}
+
+double dip_minutes(double height_of_eye) { return std::sqrt(height_of_eye) * correction_factor; }
+
+void Sight::correct_altitude() {
+  observed_altitude =
+      sextant_altitude + (refraction_minutes(sextant_altitude) - dip_minutes(height_of_eye)) / 60.0;
+}
+
+}  // namespace orbsight
