@@ -2,9 +2,11 @@
 
 namespace orb {
 
-void ask_run_again(Console& con) {
+void ask_run_again(Console& con, const RunAgainQuestion& question) {
   for (;;) {
-    con.print_line("                         RUN AGAIN ? (Y/N)");
+    if (question.blank_lines_around) con.print_line();
+    con.print_line(question.line);
+    if (question.blank_lines_around) con.print_line();
     const KeyText key = con.key_wait();
     if (key == "Y" || key == "y") {
       con.cls();
@@ -14,5 +16,7 @@ void ask_run_again(Console& con) {
     con.beep();
   }
 }
+
+void ask_run_again(Console& con) { ask_run_again(con, RunAgainQuestion{}); }
 
 }  // namespace orb

@@ -1,0 +1,23 @@
+// Results that cannot be computed. Where the figures typed drive a
+// calculator's arithmetic into a division by zero, the root of a negative
+// number, an arc function beyond +-1 or past the range of its numbers, the
+// program prints one upper-case line saying why in place of the numbers, and
+// then goes on as after a result.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "common/console.hpp"
+
+namespace orb {
+
+// True when every value is a finite number (no NaN, no infinity), so that a
+// template can show it.
+[[nodiscard]] bool all_finite(std::initializer_list<double> values);
+
+// Prints the notice at the cursor, in the colours now current, with a line
+// end.
+void print_no_result(Console& con, std::string_view notice);
+
+}  // namespace orb
