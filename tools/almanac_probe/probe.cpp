@@ -1,0 +1,191 @@
+#include "tools/almanac_probe/probe.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "common/notation.hpp"
+#include "common/screen.hpp"
+#include "common/testing/headless.hpp"
+#include "common/text_value.hpp"
+#include "sight/sight.hpp"
+#include "sight/star_catalog.hpp"
+
+namespace orbsight::probe {
+
+namespace {
+
+enum class Kind { sun, moon, mars, venus, jupiter, saturn, aries, star };
+
+struct Body {
+  Kind kind;
+  std::string star_name;  // upper case, as the star prompt takes it
+};
+
+struct SolarSystemBody {
+  const char* name;
+  Kind kind;
+};
+constexpr SolarSystemBody solar_system_bodies[] = {
+    {"sun", Kind::sun},         {"moon", Kind::moon},       {"mars", Kind::mars}, {"venus", Kind::venus},
+    {"jupiter", Kind::jupiter}, {"saturn", Kind::saturn}, {"aries", Kind::aries},
+};
+
+std::vector<std::string> star_names() {
+  std::vector<std::string> names;
+  for (const NamedStar& star : named_stars) names.emplace_back(star.name);
+  for (const StarFields& row : read_star_catalog()) names.push_back(row[0]);
+  return names;
+}
+
+std::string to_lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::optional<Body> find_body(std::string_view name) {
+  const std::string lower = to_lower(name);
+  for (const SolarSystemBody& body : solar_system_bodies) {
+    if (lower == body.name) return Body{body.kind, {}};
+  }
+  const std::string upper = orb::to_upper(name);
+  for (const std::string& star : star_names()) {
+    if (upper == star) return Body{Kind::star, star};
+  }
+  return std::nullopt;
+}
+
+// A whole number that fills the text; nothing otherwise.
+std::optional<int> whole_number(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+bool in_range(const Instant& t) {
+  return t.year >= 1 && t.year <= 9999 && t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31 &&
+         t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 && t.second <= 59;
+}
+
+// Runs the body's own routine of the program up to its closing prompt.
+// Returns false when the routine stopped anywhere else.
+bool run_routine(Sight& sight, Kind kind, const orb::Screen& screen) {
+  try {
+    switch (kind) {
+      case Kind::sun: sight.finish_sun_sight();
+      case Kind::moon: sight.compute_moon();
+      case Kind::mars: sight.compute_mars();
+      case Kind::venus: sight.compute_venus();
+      case Kind::jupiter: sight.compute_jupiter();
+      case Kind::saturn: sight.compute_saturn();
+      case Kind::star: sight.compute_star();
+      case Kind::aries: sight.compute_time_base(); return true;
+    }
+  } catch (const orb::EndOfInput&) {
+    // The closing "press a key" prompt found no key: the routine is done.
+    return screen.row_trimmed(24).find("continue") != std::string::npos;
+  } catch (const orb::HandOver&) {
+    return false;
+  } catch (const orb::EndProgram&) {
+    return false;
+  }
+  return false;
+}
+
+std::string format_degrees(const std::optional<double>& value) {
+  if (!value) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6f", *value);
+  return text;
+}
+
+}  // namespace
+
+std::optional<Request> parse_request(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t first = line.find_first_not_of(" \t\r", at);
+    if (first == std::string_view::npos) break;
+    std::size_t last = line.find_first_of(" \t\r", first);
+    if (last == std::string_view::npos) last = line.size();
+    words.push_back(line.substr(first, last - first));
+    at = last;
+  }
+  if (words.size() < 7) return std::nullopt;
+
+  const std::size_t name_words = words.size() - 6;
+  int numbers[6] = {};
+  for (std::size_t i = 0; i < 6; ++i) {
+    const std::optional<int> n = whole_number(words[name_words + i]);
+    if (!n) return std::nullopt;
+    numbers[i] = *n;
+  }
+  Request request;
+  request.instant = Instant{numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]};
+  if (!in_range(request.instant)) return std::nullopt;
+  for (std::size_t i = 0; i < name_words; ++i) {
+    if (i > 0) request.body += ' ';
+    request.body += words[i];
+  }
+  if (!find_body(request.body)) return std::nullopt;
+  return request;
+}
+
+std::optional<Place> compute_place(std::string_view body_name, const Instant& instant) {
+  const std::optional<Body> body = find_body(body_name);
+  if (!body) return std::nullopt;
+
+  // A star routine reads the star's name at its prompt; the other routines
+  // read nothing before their closing key.
+  const std::string keys = body->kind == Kind::star ? body->star_name + "\r" : std::string();
+  orb::testing::HeadlessTerminal terminal(keys);
+  orb::Screen screen;
+  orb::Console con(terminal, screen);
+  Sight sight(con);
+  sight.date_month = static_cast<float>(instant.month);
+  sight.date_day = static_cast<float>(instant.day);
+  sight.date_year = static_cast<float>(instant.year);
+  sight.gmt_hours = orb::dms_to_degrees(static_cast<float>(instant.hour), static_cast<float>(instant.minute),
+                                        static_cast<float>(instant.second));
+  // Altitude and azimuth only: no observation, no limb. The assumed
+  // position does not enter the body's place.
+  sight.reduction_mode = 2;
+  sight.latitude = 45;
+  sight.longitude = 0;
+
+  if (!run_routine(sight, body->kind, screen)) return std::nullopt;
+
+  Place place;
+  if (body->kind == Kind::aries) {
+    place.gha = sight.gha_aries;
+    return place;
+  }
+  double gha = sight.gha_aries + sight.sha;
+  sight.normalize_360(gha);
+  place.gha = gha;
+  place.declination = sight.declination;
+  if (body->kind == Kind::moon) place.horizontal_parallax = sight.horizontal_parallax;
+  return place;
+}
+
+std::vector<std::string> body_names() {
+  std::vector<std::string> names;
+  for (const SolarSystemBody& body : solar_system_bodies) names.emplace_back(body.name);
+  for (std::string& star : star_names()) names.push_back(std::move(star));
+  return names;
+}
+
+std::string answer(std::string_view line) {
+  const std::optional<Request> request = parse_request(line);
+  if (!request) return "error: expected \"body yyyy mm dd hh mm ss\" naming a known body";
+  const std::optional<Place> place = compute_place(request->body, request->instant);
+  if (!place) return "error: the body's routine did not reach its result";
+  return format_degrees(place->gha) + ' ' + format_degrees(place->declination) + ' ' +
+         format_degrees(place->horizontal_parallax);
+}
+
+}  // namespace orbsight::probe
