@@ -1,0 +1,271 @@
+// The star catalog, the named stars, the star's place at the date of the
+// sight, and the star sight dialogue.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/text_value.hpp"
+#include "sight/star_catalog.hpp"
+#include "sight/tests/body_sight.hpp"
+
+namespace orbsight {
+namespace {
+
+using orb::testing::RunResult;
+using testing::BodySight;
+using testing::deg;
+using testing::row_from;
+using testing::SightOnScreen;
+
+TEST(StarCatalog, RecordsReadIntoNameDeclinationAndSha) {
+  const StarTable table = read_star_catalog();
+  struct Row {
+    std::size_t row;  // from 1
+    const char* name;
+    const char* declination;
+    const char* sha;
+    double declination_value;
+    double sha_value;
+  } rows[] = {
+      {1, "ACAMAR", "-40.4281", "315.7288", -40.4281, 315.7288},
+      {8, "AL NA'IR", "-47.1119", "28.4283", -47.1119, 28.4283},
+      {12, "ALPHERATZ", "28.9194", "358.3050", 28.9194, 358.305},
+      {18, "BETELGEUSE", "7.4028", "271.6267", 7.4028, 271.6267},
+      {31, "HAMAL", "23.3167", "328.645", 23.3167, 328.645},  // the record's digits, not 233.3167
+      {32, "KAUS AUSTRALIS", "-34.4011", "84.4717", -34.4011, 84.4717},
+      {40, "POLARIS", "89.1214", "329.3708", 89.1214, 329.3708},
+      {47, "SPICA", "-11.0", "159.1108", -11.0, 159.1108},
+      {50, "ZUBENELGENUBI", "-15.9142", "137.71", -15.9142, 137.71},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const StarFields& f = table[r.row - 1];
+    EXPECT_EQ(f[0], r.name);
+    EXPECT_EQ(f[1], r.declination);
+    EXPECT_EQ(f[2], r.sha);
+    EXPECT_EQ(orb::leading_number(f[1]), r.declination_value);
+    EXPECT_EQ(orb::leading_number(f[2]), r.sha_value);
+  }
+}
+
+TEST(StarCatalog, EveryPlaceIsOnTheSphereAndEveryNameOnce) {
+  const StarTable table = read_star_catalog();
+  for (const StarFields& f : table) {
+    SCOPED_TRACE(f[0]);
+    EXPECT_FALSE(f[0].empty());
+    EXPECT_EQ(f[0], orb::to_upper(f[0]));
+    const double d = orb::leading_number(f[1]);
+    const double s = orb::leading_number(f[2]);
+    EXPECT_LE(std::fabs(d), 90.0);
+    EXPECT_GE(s, 0.0);
+    EXPECT_LT(s, 360.0);
+    EXPECT_EQ(std::count_if(table.begin(), table.end(), [&](const StarFields& g) { return g[0] == f[0]; }), 1);
+    EXPECT_TRUE(std::none_of(named_stars.begin(), named_stars.end(),
+                             [&](const NamedStar& n) { return n.name == f[0]; }));
+  }
+}
+
+TEST(StarLookup, NamesMatchExactlyNamedStarsFirst) {
+  const StarTable table = read_star_catalog();
+  struct Case {
+    const char* name;
+    double centuries;  // century_number - 0.69
+    bool found;
+    double sha;
+    double declination;
+    double tolerance;
+  } cases[] = {
+      // At the catalog instant the named stars are their base values.
+      {"SIRIUS", 0.0, true, 259.0542, -16.6722, 1e-5},
+      {"RIGEL KENTAURUS", 0.0, true, 140.63, -60.7086, 1e-5},
+      // One century on: MENKENT -36.2183 - 0.0114, 148.7875 + 0.0172.
+      {"MENKENT", 1.0, true, 148.8047, -36.2297, 1e-5},
+      // ALTAIR's SHA falls: 62.6825 - 0.0158 * 2, declination 8.7853 + 0.01 * 2.
+      {"ALTAIR", 2.0, true, 62.6509, 8.8053, 1e-5},
+      // DENEBOLA and POLLUX keep their base declination at every date.
+      {"DENEBOLA", 0.5, true, 183.1379, 14.7453, 1e-5},
+      {"POLLUX", -0.3, true, 244.13902, 28.1025, 1e-5},
+      {"BETELGEUSE", 0.3, true, 271.6267, 7.4028, 0.0},
+      {"AL NA'IR", 0.3, true, 28.4283, -47.1119, 0.0},
+      {"RIGIL KENTAURUS", 0.0, false, 0, 0, 0},
+      {"AL NAIR", 0.0, false, 0, 0, 0},
+      {"KAUS  AUSTRALIS", 0.0, false, 0, 0, 0},
+      {"VEGA X", 0.0, false, 0, 0, 0},
+      {"", 0.0, false, 0, 0, 0},
+      {"sirius", 0.0, false, 0, 0, 0},  // the prompt upper-cases first
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto place = find_star(c.name, table, c.centuries);
+    ASSERT_EQ(place.has_value(), c.found);
+    if (!c.found) continue;
+    EXPECT_NEAR(place->sha, c.sha, c.tolerance);
+    EXPECT_NEAR(place->declination, c.declination, c.tolerance);
+  }
+}
+
+// The star's place brought to the date of the sight, to 0.0001 degree.
+struct DatedStar {
+  const char* name;
+  double sha;
+  double declination;
+};
+
+void expect_dated(Sight& s, const DatedStar& star) {
+  SCOPED_TRACE(star.name);
+  const auto place = find_star(star.name, read_star_catalog(), s.century_number - star_catalog_epoch);
+  ASSERT_TRUE(place.has_value());
+  s.sha = place->sha;
+  s.declination = place->declination;
+  s.bring_star_to_date();
+  EXPECT_NEAR(s.sha, star.sha, 0.00005);
+  EXPECT_NEAR(s.declination, star.declination, 0.00005);
+}
+
+// Sight of 06/15/1991 at 19:30:00 GMT.
+constexpr DatedStar june_1991[] = {
+    {"SIRIUS", 258.8096, -16.7059},
+    {"VEGA", 80.8289, 38.7754},
+    // HAMAL with its declination 23.3167 (worked independently).
+    {"HAMAL", 328.3286, 23.4235},
+};
+
+TEST(StarPlace, WorkedExampleFromThePrintedTimeArguments) {
+  SightOnScreen c;
+  Sight& s = c.sight;
+  s.century_number = 0.914533;
+  s.gha_aries = 196.0773;
+  s.moon_node = 290.3488;
+  s.gmt_hours = 19.5;
+  for (const DatedStar& star : june_1991) expect_dated(s, star);
+}
+
+TEST(StarPlace, WorkedExampleFromTheDate) {
+  SightOnScreen c;
+  Sight& s = c.sight;
+  s.date_month = 6;
+  s.date_day = 15;
+  s.date_year = 1991;
+  s.gmt_hours = 19.5;
+  s.compute_time_base();
+  EXPECT_NEAR(s.century_number, 0.914533, 5e-7);
+  EXPECT_NEAR(s.gha_aries, 196.0773, 5e-5);
+  EXPECT_NEAR(s.moon_node, 290.3488, 5e-5);
+  for (const DatedStar& star : june_1991) expect_dated(s, star);
+}
+
+TEST(StarPlace, AtTheCatalogInstantOnlyNutationAndTheAnnualTermMove) {
+  SightOnScreen c;
+  Sight& s = c.sight;
+  s.century_number = star_catalog_epoch;
+  s.gha_aries = 196.0773;
+  s.moon_node = 290.3488;
+  s.gmt_hours = 19.5;
+  // SIRIUS from its bases 259.0542 and -16.6722, no precession (worked
+  // independently).
+  expect_dated(s, {"SIRIUS", 259.0562, -16.6741});
+}
+
+// --- The dialogue ------------------------------------------------------------
+
+class StarSight : public BodySight {};
+
+// SIRIUS on 06/15/1991 at 19:30:00 from 33 30' 15" N, 118 25' 30" W, height
+// of eye 9 ft, sextant 35:10:00 (worked independently): GHA 94 53' 12.6",
+// DEC 16 42' 21.3" S, Hc 34 59' 46.3", Zn 152.2, Ho 35.09533, intercept
+// 5.9 towards.
+void expect_sirius_results(const orb::Screen& screen) {
+  EXPECT_EQ(row_from(screen, 6, 14), std::string("  GHA =  94") + deg + " 53m 12.6s  DEC =  16" + deg + " 42m 21.3s  South");
+  EXPECT_EQ(row_from(screen, 10, 30), std::string("HC = 34") + deg + " 59m 46.3s");
+  EXPECT_EQ(row_from(screen, 12, 33), std::string(" ZN = 152.2") + deg);
+  EXPECT_EQ(row_from(screen, 16, 13), "Intercept is    5.9 Nautical Miles Toward 152.2 Degrees");
+  EXPECT_EQ(screen.row_trimmed(24), "     Press a key to continue");
+}
+
+TEST_F(StarSight, FoundAtTheFirstAttempt) {
+  const RunResult r = run(keys('1', "9\r35:10:00\r", '2') + "Sirius\r" + "x");
+  EXPECT_EQ(r.ending, RunResult::Ending::handed_over);
+  EXPECT_EQ(r.handed_to, "ORBHUB");
+  EXPECT_EQ(r.keys_left, 0u);
+  // The Julian date block stays above the prompt and the results.
+  EXPECT_EQ(r.screen.row_trimmed(3), "                          Julian date = 2448423.313");
+  EXPECT_EQ(r.screen.row_trimmed(5), "WHAT STAR? Sirius");
+  expect_sirius_results(r.screen);
+  EXPECT_TRUE(r.sleeps.empty());
+}
+
+TEST_F(StarSight, NotFoundIsEchoedThenAskedAgainOnACleanScreen) {
+  const RunResult r =
+      run(keys('1', "9\r35:10:00\r", '2') + "vega x\r" + "\r" + "SIRIUS\r" + "x");
+  EXPECT_EQ(r.handed_to, "ORBHUB");
+  ASSERT_EQ(r.sleeps.size(), 2u);
+  // The frames shown during the two pauses.
+  std::vector<orb::Screen> paused;
+  for (const orb::Screen& f : r.frames) {
+    for (int row = 1; row <= 25; ++row) {
+      if (f.row_trimmed(row).find("IS NOT IN THE FILE") != std::string::npos) {
+        paused.push_back(f);
+        break;
+      }
+    }
+  }
+  ASSERT_EQ(paused.size(), 2u);
+  EXPECT_EQ(paused[0].row_trimmed(7), "VEGA X ******** IS NOT IN THE FILE ******** CHECK SPELLING!! ********");
+  // After the first failure the prompt stands on row 1, the message on row 3;
+  // the empty answer's message begins with the blank.
+  EXPECT_EQ(paused[1].row_trimmed(1), "WHAT STAR?");
+  EXPECT_EQ(paused[1].row_trimmed(2), "");
+  EXPECT_EQ(paused[1].row_trimmed(3), " ******** IS NOT IN THE FILE ******** CHECK SPELLING!! ********");
+  // The Julian date block is not shown again.
+  EXPECT_EQ(r.screen.row_trimmed(1), "WHAT STAR? SIRIUS");
+  EXPECT_EQ(r.screen.row_trimmed(3), "");
+  expect_sirius_results(r.screen);
+}
+
+TEST_F(StarSight, NamedStarInAltitudeAndAzimuthOnly) {
+  const RunResult r = run(keys('2', "", '2') + "sirius\r" + "x");
+  EXPECT_EQ(r.handed_to, "ORBHUB");
+  EXPECT_EQ(row_from(r.screen, 10, 30), std::string("HC = 34") + deg + " 59m 46.3s");
+  EXPECT_EQ(r.screen.row_trimmed(16), "");
+}
+
+TEST_F(StarSight, CatalogStarBelowTheHorizon) {
+  // VEGA at the same instant and place (worked independently): GHA 276 54'
+  // 22.3", DEC 38 46' 31.5" N, Hc -15 -0' -51.6", Zn 342.8.
+  const RunResult r = run(keys('2', "", '2') + "vega\r" + "x");
+  EXPECT_EQ(r.handed_to, "ORBHUB");
+  EXPECT_EQ(row_from(r.screen, 6, 14), std::string("  GHA = 276") + deg + " 54m 22.3s   DEC =  38" + deg + " 46m 31.5s  North");
+  EXPECT_EQ(row_from(r.screen, 12, 33), std::string(" ZN = 342.8") + deg);
+}
+
+TEST_F(StarSight, HostileNamesAreRefusedOrTakenByTheLineRule) {
+  const std::string typed = keys('2', "", '2');
+  struct Case {
+    std::string answer;
+    std::size_t not_found;  // pauses of the not-found message
+  } cases[] = {
+      {"1e309\r", 1},
+      {"nan\r", 1},
+      {"\x01\x02\x1f\x7f\r", 1},
+      {std::string(10000, 'Q') + "\r", 1},
+      {"SIRIUS,VEGA\r", 0},  // line input takes the first comma field
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer.substr(0, 20));
+    // Each answer is followed by VEGA, so a refused one is asked again.
+    const RunResult r = run(typed + c.answer + "vega\r" + "x");
+    EXPECT_EQ(r.handed_to, "ORBHUB");
+    EXPECT_EQ(r.sleeps.size(), c.not_found);
+    EXPECT_EQ(r.screen.row_trimmed(24), "     Press a key to continue");
+  }
+}
+
+TEST_F(StarSight, EndOfInputAtThePromptEndsTheProgram) {
+  const RunResult r = run(keys('2', "", '2') + "antares");
+  EXPECT_EQ(r.ending, RunResult::Ending::end_of_input);
+}
+
+}  // namespace
+}  // namespace orbsight
