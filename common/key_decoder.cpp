@@ -9,8 +9,8 @@ namespace orb {
 
 namespace {
 
-// The final byte of an SS3 sequence, or of a CSI sequence without
-// parameters (or with the modifier form "1;5A"), as a scan code.
+// The final byte of an SS3 sequence, or of a CSI sequence without a number
+// (or with the modifier form "1;5A"), as a scan code.
 std::optional<std::uint8_t> letter_scan_code(std::uint8_t final_byte) {
   switch (final_byte) {
     case 'A': return scan::up;
@@ -27,7 +27,8 @@ std::optional<std::uint8_t> letter_scan_code(std::uint8_t final_byte) {
   }
 }
 
-// The number of a "CSI n ~" sequence as a scan code.
+// The number of a "CSI n ~" sequence (modifiers after a ";" ignored) as a
+// scan code.
 std::optional<std::uint8_t> tilde_scan_code(int n) {
   switch (n) {
     case 1: case 7: return scan::home;
@@ -49,31 +50,44 @@ std::optional<std::uint8_t> tilde_scan_code(int n) {
   }
 }
 
+constexpr bool is_parameter(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x3f; }
+constexpr bool is_final(std::uint8_t byte) { return byte >= 0x40 && byte <= 0x7e; }
+constexpr std::uint8_t escape = 0x1b;
+
 }  // namespace
 
-std::optional<KeyText> KeyDecoder::finish_csi(std::uint8_t final_byte) {
+void KeyDecoder::reset() {
   state_ = State::ground;
+  params_.clear();
+  utf8_left_ = 0;
+}
+
+std::optional<KeyText> KeyDecoder::finish_csi(std::uint8_t final_byte) {
   std::optional<std::uint8_t> code;
   if (final_byte == '~') {
-    const int n = params_.empty() ? 0 : std::atoi(params_.c_str());
-    code = tilde_scan_code(n);
+    // Only the leading decimal number counts; a private marker makes it none.
+    const bool numbered = !params_.empty() && params_[0] >= '0' && params_[0] <= '9';
+    if (numbered) code = tilde_scan_code(std::atoi(params_.c_str()));
+  } else if (final_byte == '[' && params_.empty()) {
+    state_ = State::csi_bracket;  // the Linux console's function keys
+    return std::nullopt;
   } else {
     code = letter_scan_code(final_byte);
   }
-  params_.clear();
+  reset();
   if (!code) return std::nullopt;
   return extended_key(*code);
 }
 
 void KeyDecoder::feed(std::uint8_t byte, Clock::time_point now, std::deque<KeyText>& keys) {
-  if (std::optional<KeyText> key = decode(byte, now, keys)) keys.push_back(std::move(*key));
+  last_byte_time_ = now;
+  if (std::optional<KeyText> key = decode(byte, keys)) keys.push_back(std::move(*key));
 }
 
-std::optional<KeyText> KeyDecoder::decode(std::uint8_t byte, Clock::time_point now,
-                                          std::deque<KeyText>& keys) {
+std::optional<KeyText> KeyDecoder::decode(std::uint8_t byte, std::deque<KeyText>& keys) {
   switch (state_) {
     case State::ground:
-      break;
+      return decode_ground(byte);
     case State::escape:
       if (byte == '[') {
         state_ = State::csi;
@@ -82,45 +96,56 @@ std::optional<KeyText> KeyDecoder::decode(std::uint8_t byte, Clock::time_point n
       }
       if (byte == 'O') {
         state_ = State::ss3;
+        params_.clear();
         return std::nullopt;
       }
       // ESC followed by anything else: the Escape key, then the byte anew.
-      state_ = State::ground;
+      reset();
       keys.emplace_back(1, '\x1b');
-      return decode(byte, now, keys);
+      return decode_ground(byte);
     case State::csi:
-      if (byte >= 0x40 && byte <= 0x7e) return finish_csi(byte);
-      if (byte >= 0x20 && byte <= 0x3f) {
+    case State::ss3:
+      if (is_parameter(byte)) {
         if (params_.size() < 16) params_.push_back(static_cast<char>(byte));
         return std::nullopt;
       }
-      state_ = State::ground;  // a broken sequence is dropped
-      params_.clear();
-      return std::nullopt;
-    case State::ss3: {
-      state_ = State::ground;
-      std::optional<std::uint8_t> code = letter_scan_code(byte);
-      if (!code) return std::nullopt;
-      return extended_key(*code);
-    }
+      if (is_final(byte)) {
+        if (state_ == State::csi) return finish_csi(byte);
+        reset();
+        const std::optional<std::uint8_t> code = letter_scan_code(byte);
+        if (!code) return std::nullopt;
+        return extended_key(*code);
+      }
+      // A byte that cannot be part of the sequence: the sequence is dropped
+      // and the byte taken on its own (an ESC starts the next sequence).
+      reset();
+      return decode_ground(byte);
+    case State::csi_bracket:
+      reset();
+      if (byte >= 'A' && byte <= 'E') return extended_key(static_cast<std::uint8_t>(scan::f1 + (byte - 'A')));
+      if (is_final(byte)) return std::nullopt;
+      return decode_ground(byte);
     case State::utf8:
       if ((byte & 0xC0) == 0x80) {
         code_point_ = (code_point_ << 6) | (byte & 0x3Fu);
         if (--utf8_left_ > 0) return std::nullopt;
-        state_ = State::ground;
-        std::optional<std::uint8_t> ch = cp437::from_code_point(code_point_);
+        reset();
+        if (code_point_ < code_point_min_) return std::nullopt;  // overlong form
+        const std::optional<std::uint8_t> ch = cp437::from_code_point(code_point_);
         if (!ch || *ch < 0x80) return std::nullopt;
         return KeyText(1, static_cast<char>(*ch));
       }
-      state_ = State::ground;  // malformed: drop what was gathered, decode the byte
-      break;
+      reset();  // malformed: drop what was gathered, take the byte anew
+      return decode_ground(byte);
   }
+  return std::nullopt;
+}
 
+std::optional<KeyText> KeyDecoder::decode_ground(std::uint8_t byte) {
   const bool was_cr = after_cr_;
   after_cr_ = false;
-  if (byte == 0x1b) {
+  if (byte == escape) {
     state_ = State::escape;
-    esc_time_ = now;
     return std::nullopt;
   }
   if (byte == '\r') {
@@ -132,32 +157,33 @@ std::optional<KeyText> KeyDecoder::decode(std::uint8_t byte, Clock::time_point n
     return KeyText(1, '\r');
   }
   if (byte == 127 || byte == 8) return KeyText(1, '\b');
+  if (byte == 0) return std::nullopt;
   if (byte < 0x80) return KeyText(1, static_cast<char>(byte));
   if ((byte & 0xE0) == 0xC0) {
     state_ = State::utf8;
     utf8_left_ = 1;
     code_point_ = byte & 0x1Fu;
+    code_point_min_ = 0x80;
   } else if ((byte & 0xF0) == 0xE0) {
     state_ = State::utf8;
     utf8_left_ = 2;
     code_point_ = byte & 0x0Fu;
+    code_point_min_ = 0x800;
   } else if ((byte & 0xF8) == 0xF0) {
     state_ = State::utf8;
     utf8_left_ = 3;
     code_point_ = byte & 0x07u;
+    code_point_min_ = 0x10000;
   }
   return std::nullopt;  // stray continuation or invalid lead byte: dropped
 }
 
 std::optional<KeyText> KeyDecoder::idle(Clock::time_point now, bool input_ended) {
-  if (state_ == State::escape && (input_ended || now - esc_time_ >= escape_timeout)) {
-    state_ = State::ground;
-    return KeyText(1, '\x1b');
-  }
-  if (input_ended && state_ != State::ground) {
-    state_ = State::ground;  // a sequence cut off by the end of input is dropped
-    params_.clear();
-  }
+  if (state_ == State::ground || (!input_ended && now < deadline())) return std::nullopt;
+  const bool was_escape = state_ != State::utf8;
+  reset();
+  // A lone ESC, or a sequence that never finished: the Escape key.
+  if (was_escape) return KeyText(1, '\x1b');
   return std::nullopt;
 }
 

@@ -36,14 +36,16 @@ inline KeyText extended_key(std::uint8_t scan_code) {
 // time with the time each arrived; ask it for a key when the input is idle.
 //
 //   - CSI ("ESC [") and SS3 ("ESC O") forms of the arrows, Home, End, PgUp,
-//     PgDn, Delete and F1..F10 become extended keys; other sequences are
-//     swallowed whole.
+//     PgDn, Delete and F1..F10 become extended keys, with or without
+//     modifier parameters ("ESC [1;5A" is Up); so do the Linux console's
+//     "ESC [[A".."ESC [[E" (F1..F5). Other sequences are swallowed whole.
 //   - A lone ESC is told from the start of a sequence by a pause: when no
-//     byte follows within escape_timeout, it is the Escape key (27).
+//     byte follows within escape_timeout, it is the Escape key (27). A
+//     sequence left unfinished for escape_timeout counts as Escape alone.
 //   - CR is Enter (13); LF alone is Enter too; the LF of a CR LF pair is
-//     dropped. 127 and 8 both arrive as 8 (Backspace).
+//     dropped. 127 and 8 both arrive as 8 (Backspace). NUL is dropped.
 //   - UTF-8 text maps to code page 437 where the character exists there and
-//     is dropped otherwise; malformed UTF-8 is dropped.
+//     is dropped otherwise; malformed or unfinished UTF-8 is dropped.
 class KeyDecoder {
  public:
   using Clock = std::chrono::steady_clock;
@@ -52,23 +54,32 @@ class KeyDecoder {
   // Feeds one byte that arrived at `now`; appends the keys it completes
   // (none, one, or two: an Escape and the key after it) to `keys`.
   void feed(std::uint8_t byte, Clock::time_point now, std::deque<KeyText>& keys);
-  // Called when no byte has come: returns the Escape key once the pending
-  // ESC is older than escape_timeout (or at once when `input_ended`).
+  // Called when no byte has come: once the last byte of a half-read
+  // sequence is escape_timeout old (or at once when `input_ended`), ends
+  // the sequence and returns the Escape key it stood for, if any.
   std::optional<KeyText> idle(Clock::time_point now, bool input_ended = false);
-  // True while a sequence is half-read (the caller should wait at most
-  // until deadline() for more bytes before calling idle()).
+  // True while a sequence or character is half-read: the caller waits at
+  // most until deadline() for more bytes before calling idle().
   [[nodiscard]] bool pending() const { return state_ != State::ground; }
-  [[nodiscard]] Clock::time_point deadline() const { return esc_time_ + escape_timeout; }
+  [[nodiscard]] Clock::time_point deadline() const { return last_byte_time_ + escape_timeout; }
+
+  // Whether the last byte fed was a CR, so that an LF coming next belongs
+  // to it; a program that takes over the same input starts in this state.
+  [[nodiscard]] bool after_carriage_return() const { return after_cr_; }
+  void set_after_carriage_return(bool value) { after_cr_ = value; }
 
  private:
-  enum class State { ground, escape, csi, ss3, utf8 };
+  enum class State { ground, escape, csi, csi_bracket, ss3, utf8 };
   std::optional<KeyText> finish_csi(std::uint8_t final_byte);
-  std::optional<KeyText> decode(std::uint8_t byte, Clock::time_point now, std::deque<KeyText>& keys);
+  std::optional<KeyText> decode(std::uint8_t byte, std::deque<KeyText>& keys);
+  std::optional<KeyText> decode_ground(std::uint8_t byte);
+  void reset();
 
   State state_ = State::ground;
-  Clock::time_point esc_time_{};
+  Clock::time_point last_byte_time_{};
   std::string params_;
   std::uint32_t code_point_ = 0;
+  std::uint32_t code_point_min_ = 0;
   int utf8_left_ = 0;
   bool after_cr_ = false;
 };

@@ -1,5 +1,9 @@
 #include "common/program.hpp"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "common/system_terminal.hpp"
 
 namespace orb {
@@ -17,8 +21,10 @@ int run_program(ProgramFn program) {
     } catch (const Restart&) {
       continue;
     } catch (const HandOver& h) {
-      terminal.hand_over(screen, h.name);
+      const int error = terminal.hand_over(screen, h.name);
       terminal.finish(screen);
+      std::fprintf(stderr, "%s: cannot start %s: %s\n", program_invocation_short_name, h.name.c_str(),
+                   std::strerror(error));
       return 127;
     } catch (const EndProgram&) {
       terminal.finish(screen);
@@ -26,6 +32,9 @@ int run_program(ProgramFn program) {
     } catch (const EndOfInput&) {
       terminal.finish(screen);
       return 1;
+    } catch (const Interrupted& stop) {
+      terminal.finish(screen);
+      return 128 + stop.signal;
     }
   }
 }

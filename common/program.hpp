@@ -14,7 +14,8 @@ using ProgramFn = void (*)(Console&);
 // terminal up, runs the dialogue (again after each restart), and carries out
 // its ending: a start by name replaces this process with the named program
 // from the directory of the running executable. Returns the exit status:
-// 0 after an end, 1 when the input ended, 127 when a start failed.
+// 0 after an end, 1 when the input ended, 127 when a start failed,
+// 128 + the signal number after an ending signal (130 for Ctrl-C).
 int run_program(ProgramFn program);
 
 }  // namespace orb

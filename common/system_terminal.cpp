@@ -1,150 +1,240 @@
 #include "common/system_terminal.hpp"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <deque>
-#include <string>
-#include <thread>
 
-#include "common/cp437.hpp"
 #include "common/program_names.hpp"
+#include "common/raw_mode.hpp"
+#include "common/renderer.hpp"
+#include "common/signals.hpp"
+#include "common/start_by_name.hpp"
+#include "common/terminal_undo.hpp"
 
 namespace orb {
 
 namespace {
 
-// The colour pair handed to the next program, "fg,bg".
-constexpr const char* colours_variable = "ORB_COLOURS";
+using Clock = KeyDecoder::Clock;
 
-Colours colours_from_environment() {
-  const char* value = std::getenv(colours_variable);
-  if (value == nullptr) return Colours{7, 0};
-  int fg = -1, bg = -1;
-  char extra = 0;
-  if (std::sscanf(value, "%d,%d%c", &fg, &bg, &extra) != 2 || fg < 0 || fg > 15 || bg < 0 || bg > 15) {
-    return Colours{7, 0};
-  }
-  return Colours{static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
-}
+// Undoes what the frames change: the colours and the hidden cursor.
+constexpr const char* reset_pen_and_cursor = "\x1b[0m\x1b[?25h";
 
 void write_all(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd p{fd, POLLOUT, 0};
+      ::poll(&p, 1, 100);
+      continue;
+    }
+    if (n <= 0) return;  // the terminal is gone: nothing more to show
     done += static_cast<std::size_t>(n);
   }
 }
 
-std::string plain_text(const Screen& screen) {
-  std::string out;
-  for (int r = 1; r <= screen_rows; ++r) {
-    out += cp437::text_to_utf8(screen.row_trimmed(r));
-    out += '\n';
-  }
-  return out;
+TerminalSize size_of(int fd) {
+  winsize w{};
+  if (::ioctl(fd, TIOCGWINSZ, &w) != 0 || w.ws_row == 0 || w.ws_col == 0) return TerminalSize{};
+  return TerminalSize{w.ws_row, w.ws_col};
+}
+
+bool colour_wanted() {
+  const char* value = std::getenv("NO_COLOR");
+  return value == nullptr || *value == '\0';
+}
+
+int milliseconds_until(Clock::time_point when) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - Clock::now()).count();
+  return static_cast<int>(std::max<long long>(0, left));
 }
 
 }  // namespace
 
 struct SystemTerminal::State {
+  int in = 0;
+  int out = 1;
   bool input_is_tty = false;
   bool output_is_tty = false;
   bool raw = false;
-  termios saved{};
+  termios found{};
+  Renderer renderer{colour_wanted()};
+  bool frames_written = false;
   KeyDecoder decoder;
   std::deque<KeyText> keys;
   bool ended = false;
   bool text_written = false;
+  const Screen* last_screen = nullptr;
+
+  void draw(const Screen& screen) {
+    if (!output_is_tty) return;
+    const std::string bytes = renderer.frame(screen);
+    write_frame(bytes);
+  }
+
+  void write_frame(const std::string& bytes) {
+    if (bytes.empty()) return;
+    if (!frames_written) {
+      frames_written = true;
+      terminal_undo::push_write(out, reset_pen_and_cursor);
+    }
+    const signals::Block block;  // a frame is never cut off half-way
+    write_all(out, bytes);
+  }
+
+  void redraw() {
+    if (last_screen != nullptr) draw(*last_screen);
+  }
+
+  // Ctrl-Z: the terminal as found, stopped; on continuing, raw mode again
+  // and everything drawn afresh.
+  void suspend() {
+    if (output_is_tty && last_screen != nullptr) write_all(out, renderer.leave(*last_screen));
+    terminal_undo::run_and_keep();
+    signals::stop_self();
+    resume();
+  }
+
+  void resume() {
+    if (raw) {
+      const termios settings = raw_settings(found);
+      ::tcsetattr(in, TCSANOW, &settings);
+    }
+    renderer.redraw_all();
+  }
+
+  // Acts on the signals that arrived; throws Interrupted for an ending one.
+  // `draw_now`: bring the terminal up to date here (a wait), rather than
+  // leaving it to the frame about to be drawn.
+  void handle_events(bool draw_now) {
+    bool dirty = false;
+    while (const std::optional<signals::Event> event = signals::take()) {
+      switch (*event) {
+        case signals::Event::end:
+          throw Interrupted{signals::ending_signal()};
+        case signals::Event::suspend:
+          suspend();
+          dirty = true;
+          break;
+        case signals::Event::resumed:
+          resume();
+          dirty = true;
+          break;
+        case signals::Event::resized:
+          if (output_is_tty) renderer.resize(size_of(out));
+          dirty = true;
+          break;
+      }
+    }
+    if (dirty && draw_now) redraw();
+  }
+
+  // While the screen does not fit, keys wait in the terminal until it does.
+  [[nodiscard]] bool holding_keys() const {
+    return output_is_tty && input_is_tty && !fits(renderer.size());
+  }
+
+  // Reads one byte into the decoder, waiting at most `timeout_ms` (-1:
+  // no limit). Returns false when the wait ended without a byte.
+  bool read_byte(int timeout_ms) {
+    pollfd fds[2] = {{signals::wake_fd(), POLLIN, 0}, {in, POLLIN, 0}};
+    const nfds_t count = holding_keys() ? 1 : 2;
+    const int ready = ::poll(fds, count, timeout_ms);
+    if (ready <= 0) return false;  // timed out, or a signal
+    if (count < 2 || fds[1].revents == 0) return false;
+    unsigned char byte = 0;
+    const ssize_t n = ::read(in, &byte, 1);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
+    if (n <= 0) {
+      ended = true;
+      if (std::optional<KeyText> key = decoder.idle(Clock::now(), true)) keys.push_back(*key);
+      return false;
+    }
+    decoder.feed(byte, Clock::now(), keys);
+    return true;
+  }
+
+  std::optional<KeyText> next_key() {
+    if (keys.empty()) return std::nullopt;
+    KeyText key = std::move(keys.front());
+    keys.pop_front();
+    return key;
+  }
 };
 
-SystemTerminal::SystemTerminal() : state_(std::make_unique<State>()), initial_(colours_from_environment()) {
-  ::unsetenv(colours_variable);
-  state_->input_is_tty = ::isatty(0) != 0;
-  state_->output_is_tty = ::isatty(1) != 0;
-  if (state_->input_is_tty && ::tcgetattr(0, &state_->saved) == 0) {
-    termios raw = state_->saved;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
-    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    state_->raw = ::tcsetattr(0, TCSANOW, &raw) == 0;
+SystemTerminal::SystemTerminal(int in_fd, int out_fd) : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  s.in = in_fd;
+  s.out = out_fd;
+  const HandedOver handed = take_handed_over();
+  initial_ = handed.colours;
+  s.decoder.set_after_carriage_return(handed.after_cr);
+  signals::install();
+  s.input_is_tty = ::isatty(in_fd) != 0;
+  s.output_is_tty = ::isatty(out_fd) != 0;
+  if (s.input_is_tty && enter_raw_mode(in_fd, s.found)) {
+    s.raw = true;
+    terminal_undo::push_settings(in_fd, s.found);
   }
+  if (s.output_is_tty) s.renderer.resize(size_of(out_fd));
 }
 
-SystemTerminal::~SystemTerminal() {
-  if (state_->raw) ::tcsetattr(0, TCSANOW, &state_->saved);
-}
+SystemTerminal::~SystemTerminal() { terminal_undo::run(); }
 
 void SystemTerminal::present(const Screen& screen) {
-  if (!state_->output_is_tty) return;
-  std::string out = "\x1b[?25l\x1b[H";
-  static constexpr int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  Colours current{255, 255};
-  for (int r = 1; r <= screen_rows; ++r) {
-    out += "\x1b[" + std::to_string(r) + ";1H";
-    for (int c = 1; c <= screen_columns; ++c) {
-      const Cell& cell = screen.cell(r, c);
-      if (!(cell.colours == current)) {
-        current = cell.colours;
-        out += "\x1b[0;" + std::to_string((current.fg & 8 ? 90 : 30) + ansi[current.fg & 7]) + ";" +
-               std::to_string((current.bg & 8 ? 100 : 40) + ansi[current.bg & 7]) + "m";
-      }
-      out += cp437::to_utf8(cell.ch);
-    }
-  }
-  out += "\x1b[" + std::to_string(screen.row()) + ";" + std::to_string(screen.column()) + "H";
-  if (screen.cursor_visible()) out += "\x1b[?25h";
-  write_all(1, out);
+  state_->handle_events(false);
+  state_->last_screen = &screen;
+  state_->draw(screen);
 }
 
 KeyText SystemTerminal::read_key() {
+  State& s = *state_;
   for (;;) {
-    if (!state_->keys.empty()) {
-      KeyText key = state_->keys.front();
-      state_->keys.pop_front();
-      return key;
+    if (std::optional<KeyText> key = s.next_key()) return *key;
+    s.handle_events(true);
+    if (s.ended) throw EndOfInput{};
+    const int timeout = s.decoder.pending() ? milliseconds_until(s.decoder.deadline()) : -1;
+    if (!s.read_byte(timeout) && s.decoder.pending() && Clock::now() >= s.decoder.deadline()) {
+      if (std::optional<KeyText> key = s.decoder.idle(Clock::now())) s.keys.push_back(*key);
     }
-    if (state_->ended) throw EndOfInput{};
-    const auto now = KeyDecoder::Clock::now();
-    if (state_->decoder.pending()) {
-      pollfd p{0, POLLIN, 0};
-      const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(state_->decoder.deadline() - now);
-      const int ready = ::poll(&p, 1, static_cast<int>(std::max<long long>(0, wait.count())));
-      if (ready == 0) {
-        if (auto key = state_->decoder.idle(KeyDecoder::Clock::now())) state_->keys.push_back(*key);
-        continue;
-      }
-    }
-    unsigned char byte = 0;
-    const ssize_t n = ::read(0, &byte, 1);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      state_->ended = true;
-      if (auto key = state_->decoder.idle(KeyDecoder::Clock::now(), true)) state_->keys.push_back(*key);
-      continue;
-    }
-    state_->decoder.feed(byte, KeyDecoder::Clock::now(), state_->keys);
   }
 }
 
 KeyText SystemTerminal::poll_key() {
-  pollfd p{0, POLLIN, 0};
-  if (state_->keys.empty() && !state_->ended && ::poll(&p, 1, 0) <= 0) return {};
-  return read_key();
+  State& s = *state_;
+  s.handle_events(true);
+  while (s.keys.empty() && !s.ended && s.read_byte(0)) {
+  }
+  if (s.decoder.pending() && Clock::now() >= s.decoder.deadline()) {
+    if (std::optional<KeyText> key = s.decoder.idle(Clock::now())) s.keys.push_back(*key);
+  }
+  if (std::optional<KeyText> key = s.next_key()) return *key;
+  if (s.ended) throw EndOfInput{};
+  return {};
 }
 
 void SystemTerminal::beep() {
-  if (state_->output_is_tty) write_all(1, "\a");
+  if (state_->output_is_tty) state_->renderer.ring_bell();
 }
 
-void SystemTerminal::sleep(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
+void SystemTerminal::sleep(std::chrono::milliseconds duration) {
+  State& s = *state_;
+  const auto until = Clock::now() + duration;
+  for (;;) {
+    s.handle_events(true);
+    const int left = milliseconds_until(until);
+    if (left == 0) return;
+    pollfd wake{signals::wake_fd(), POLLIN, 0};
+    ::poll(&wake, 1, left);
+  }
+}
 
 bool SystemTerminal::can_start(std::string_view name) const {
   const std::string path = suite_program_path(name);
@@ -152,51 +242,32 @@ bool SystemTerminal::can_start(std::string_view name) const {
 }
 
 void SystemTerminal::finish(const Screen& screen) {
-  if (state_->output_is_tty) {
-    present(screen);
-    write_all(1, "\x1b[0m\x1b[?25h\x1b[25;1H\r\n");
-  } else if (!state_->text_written) {
-    write_all(1, plain_text(screen));
-    state_->text_written = true;
+  State& s = *state_;
+  if (s.output_is_tty) {
+    s.write_frame(s.renderer.frame(screen) + s.renderer.leave(screen));
+  } else if (!s.text_written) {
+    write_all(s.out, plain_text(screen));
+    s.text_written = true;
   }
-  if (state_->raw) {
-    ::tcsetattr(0, TCSANOW, &state_->saved);
-    state_->raw = false;
-  }
+  terminal_undo::run();
 }
 
-void SystemTerminal::hand_over(const Screen& screen, std::string_view name) {
+int SystemTerminal::hand_over(const Screen& screen, std::string_view name) {
+  State& s = *state_;
   const std::string path = suite_program_path(name);
-  if (path.empty()) return;
-  if (state_->output_is_tty) present(screen);
-  else if (!state_->text_written) {
-    write_all(1, plain_text(screen));
-    state_->text_written = true;
+  if (path.empty()) return ENOENT;
+  if (s.output_is_tty) {
+    s.draw(screen);
+  } else if (!s.text_written) {
+    write_all(s.out, plain_text(screen));
+    s.text_written = true;
   }
-  if (state_->raw) ::tcsetattr(0, TCSANOW, &state_->saved);
-  const std::string colours =
-      std::to_string(screen.colours().fg) + "," + std::to_string(screen.colours().bg);
-  ::setenv(colours_variable, colours.c_str(), 1);
+  // Signals that arrive from here on stay pending into the next program,
+  // which acts on them once its own handlers are in place.
+  const signals::Block block;
+  terminal_undo::run();
   const std::string program(suite_program_name(name).value_or(name));
-  char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  ::execv(path.c_str(), argv);
-  ::unsetenv(colours_variable);
-  if (state_->raw) {
-    termios raw{};
-    ::tcgetattr(0, &raw);
-  }
-}
-
-std::string suite_program_path(std::string_view name) {
-  const std::optional<std::string_view> known = suite_program_name(name);
-  if (!known) return {};
-  char exe[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return {};
-  std::string path(exe, static_cast<std::size_t>(n));
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return {};
-  return path.substr(0, slash + 1) + std::string(*known);
+  return exec_program(path, program, screen.colours(), s.decoder.after_carriage_return());
 }
 
 }  // namespace orb

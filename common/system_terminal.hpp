@@ -1,5 +1,8 @@
 // The console on the real standard input and output: a terminal in raw mode
-// or pipes.
+// or pipes. Output to a terminal goes through the renderer, one write per
+// frame; output that is not a terminal gets the last screen as plain text.
+// Keys are read one byte at a time, so that nothing past what a program
+// took is lost to the program it hands over to.
 #pragma once
 
 #include <memory>
@@ -10,10 +13,18 @@
 
 namespace orb {
 
+// Raised where the program waits, sleeps or draws once an ending signal
+// (Ctrl-C, SIGTERM, SIGHUP, SIGQUIT) has arrived: the program ends cleanly.
+struct Interrupted {
+  int signal = 0;
+};
+
 class SystemTerminal : public Terminal {
  public:
-  // Takes over standard input and output.
-  SystemTerminal();
+  // Takes over `in_fd` and `out_fd` (standard input and output): raw mode
+  // when the input is a terminal, signal handlers, and the colours and
+  // input state handed over by the program that started this one.
+  explicit SystemTerminal(int in_fd = 0, int out_fd = 1);
   ~SystemTerminal() override;
 
   [[nodiscard]] Colours initial_colours() const override { return initial_; }
@@ -24,22 +35,19 @@ class SystemTerminal : public Terminal {
   void sleep(std::chrono::milliseconds duration) override;
   [[nodiscard]] bool can_start(std::string_view name) const override;
 
-  // The last frame, then the terminal as it was found.
+  // The last frame (or the plain text of the screen), then the terminal as
+  // it was found, the cursor below the last row of text. Safe to call more
+  // than once.
   void finish(const Screen& screen);
   // Replaces this process with the named suite program, started in the
   // colours of `screen`. Returns only when it cannot be started, with the
-  // terminal restored.
-  void hand_over(const Screen& screen, std::string_view name);
+  // terminal restored, giving the errno of the failure.
+  int hand_over(const Screen& screen, std::string_view name);
 
  private:
   struct State;
   std::unique_ptr<State> state_;
   Colours initial_{7, 0};
 };
-
-// The full path of a suite program in the directory of the running
-// executable; empty when `name` is not one of the suite's programs or the
-// directory cannot be found.
-std::string suite_program_path(std::string_view name);
 
 }  // namespace orb

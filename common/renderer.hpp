@@ -1,0 +1,94 @@
+// The renderer: turns the screen model into the bytes a terminal needs to
+// show it. It remembers what the terminal shows and writes only the cells
+// that changed, with cursor moves and colour changes only where needed.
+// Nothing else writes to the terminal while a program runs.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/screen.hpp"
+
+namespace orb {
+
+struct TerminalSize {
+  int rows = screen_rows;
+  int columns = screen_columns;
+  friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
+};
+
+// Whether the whole 80 x 25 screen fits.
+bool fits(TerminalSize size);
+// The one line shown instead of the screen on a smaller terminal.
+std::string size_notice(TerminalSize size);
+
+class Renderer {
+ public:
+  // `colour` false: no colours are sent; cells on a light background
+  // (light grey or any bright colour) are shown in reverse video instead.
+  explicit Renderer(bool colour = true);
+
+  // The bytes that bring the terminal from what it shows to `screen`; empty
+  // when nothing changed. The first frame draws every cell (what the
+  // terminal shows is unknown), without clearing it first.
+  std::string frame(const Screen& screen);
+  // The terminal's size; a change clears it and redraws everything at the
+  // next frame. A terminal smaller than 80 x 25 shows the size notice.
+  void resize(TerminalSize size);
+  [[nodiscard]] TerminalSize size() const { return size_; }
+  // What the terminal shows is unknown (after a suspend): the next frame
+  // clears it and draws everything.
+  void redraw_all();
+  // A bell goes out with the next frame.
+  void ring_bell() { bell_ = true; }
+  // The bytes that leave the terminal ready for the shell after the last
+  // frame: colours reset, the cursor at the start of the row below the
+  // last row of text (the screen scrolled up one row when that is row 25).
+  std::string leave(const Screen& screen);
+
+ private:
+  // The attributes the terminal draws with: colours, or in the colourless
+  // form only the reverse-video flag (held in `bg`).
+  struct Pen {
+    int fg = -1;
+    int bg = -1;
+    friend bool operator==(const Pen&, const Pen&) = default;
+  };
+  // What a cell looks like: blanks of one background look alike whatever
+  // their foreground.
+  struct Look {
+    std::uint8_t ch = ' ';
+    Pen pen;
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+
+  [[nodiscard]] Look look(const Cell& cell) const;
+  [[nodiscard]] bool changed(const Screen& screen, int row, int column) const;
+  void draw_row(std::string& out, const Screen& screen, int row);
+  void go_to(std::string& out, const Screen& screen, int row, int column);
+  [[nodiscard]] std::string move_bytes(int row, int column) const;
+  void move_to(std::string& out, int row, int column);
+  void set_pen(std::string& out, const Look& look);
+  void put(std::string& out, const Look& look);
+  void forget_terminal_state();
+
+  bool colour_;
+  TerminalSize size_{};
+  std::optional<Screen> shown_;  // what the terminal shows; none when unknown
+  bool clear_first_ = false;     // clear before the next full frame
+  bool notice_shown_ = false;
+  bool bell_ = false;
+  // The terminal's cursor and pen as the bytes written so far left them;
+  // 0 or nothing where unknown (the column is unknown after column 80).
+  int row_ = 0;
+  int column_ = 0;
+  std::optional<Pen> pen_;
+  std::optional<bool> cursor_shown_;
+};
+
+// The screen as plain UTF-8 text, for output that is not a terminal: 25
+// lines, each without its trailing blanks.
+std::string plain_text(const Screen& screen);
+
+}  // namespace orb
