@@ -83,7 +83,7 @@ void install() {
     handle(SIGTSTP, on_recorded, 0);
     handle(SIGCONT, on_recorded, 0);
     handle(SIGWINCH, on_recorded, 0);
-    for (int sig : fatal_signals) handle(sig, on_fatal, SA_RESETHAND | SA_NODEFER);
+    for (int sig : fatal_signals) handle(sig, on_fatal, static_cast<int>(SA_RESETHAND | SA_NODEFER));
   }
   const sigset_t set = recorded_set();
   ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
