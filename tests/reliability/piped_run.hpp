@@ -1,0 +1,39 @@
+// Runs a suite executable with its standard input and output on pipes, as
+// a scripted run does: the bytes are typed ahead, the input ends after
+// them, and the plain-text screens the programs write are read back.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace orb::reliability {
+
+struct PipedRun {
+  int status = 0;          // exit status, or the negated signal number
+  bool timed_out = false;  // killed because it did not end in time
+  std::string output;      // everything written to standard output
+};
+
+struct PipedOptions {
+  std::string working_directory;         // empty: the current one
+  std::vector<std::string> arguments;    // after the program name
+  std::vector<std::string> environment;  // the whole environment of the run
+  std::chrono::milliseconds timeout{20000};
+};
+
+// The full path of a suite program in the build's executable directory.
+std::string suite_executable(const std::string& program);
+bool suite_executable_exists(const std::string& program);
+
+// A small environment for the runs: PATH, HOME and LANG only, so nothing
+// from the shell the tests were started from reaches the programs.
+std::vector<std::string> plain_environment();
+
+PipedRun run_piped(const std::string& executable, const std::string& input, const PipedOptions& options);
+
+// The screens in an output: every program writes its screen as 25 lines
+// when it ends or hands over.
+std::vector<std::string> screens_of(const std::string& output);
+
+}  // namespace orb::reliability
