@@ -19,12 +19,7 @@ void Sight::compute_moon() {
     apply_moon_parallax();
     show_intercept();
   }
-  con.locate(24, 5);
-  con.print("press any key to continue");
-  con.key_wait();
-  con.color(7, 0);
-  con.cls();
-  con.start("orbhub");
+  close_body_sight("press any key to continue");
 }
 
 void Sight::compute_moon_place() {

@@ -122,12 +122,7 @@ void Sight::reduce_planet(Planet planet) {
   compute_altitude_azimuth();
   if (model.shows_gha_dec) show_gha_dec();
   if (reduction_mode == 1.0f) show_intercept();
-  con.locate(24, 5);
-  con.print(model.closing_line);
-  con.key_wait();
-  con.color(7, 0);
-  con.cls();
-  con.start("orbhub");
+  close_body_sight(model.closing_line);
 }
 
 }  // namespace orbsight

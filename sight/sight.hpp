@@ -187,6 +187,10 @@ struct Sight {
   // A whole planet sight, from the cleared screen to the menu.
   [[noreturn]] void reduce_planet(Planet planet);
 
+  // The close of a Moon or planet sight: the closing line at row 24,
+  // column 5, a key, a cleared white-on-black screen, and the menu.
+  [[noreturn]] void close_body_sight(std::string_view closing_line);
+
   // ======================================================================
 };
 

@@ -132,14 +132,19 @@ constexpr DatedStar june_1991[] = {
     {"HAMAL", 328.3286, 23.4235},
 };
 
-TEST(StarPlace, WorkedExampleFromThePrintedTimeArguments) {
-  SightOnScreen c;
-  Sight& s = c.sight;
-  s.century_number = 0.914533;
+// The time arguments of that sight as printed: century number, hour angle
+// of Aries and the Moon's node.
+void set_june_1991_arguments(Sight& s, double century_number) {
+  s.century_number = century_number;
   s.gha_aries = 196.0773;
   s.moon_node = 290.3488;
   s.gmt_hours = 19.5;
-  for (const DatedStar& star : june_1991) expect_dated(s, star);
+}
+
+TEST(StarPlace, WorkedExampleFromThePrintedTimeArguments) {
+  SightOnScreen c;
+  set_june_1991_arguments(c.sight, 0.914533);
+  for (const DatedStar& star : june_1991) expect_dated(c.sight, star);
 }
 
 TEST(StarPlace, WorkedExampleFromTheDate) {
@@ -158,14 +163,10 @@ TEST(StarPlace, WorkedExampleFromTheDate) {
 
 TEST(StarPlace, AtTheCatalogInstantOnlyNutationAndTheAnnualTermMove) {
   SightOnScreen c;
-  Sight& s = c.sight;
-  s.century_number = star_catalog_epoch;
-  s.gha_aries = 196.0773;
-  s.moon_node = 290.3488;
-  s.gmt_hours = 19.5;
+  set_june_1991_arguments(c.sight, star_catalog_epoch);
   // SIRIUS from its bases 259.0542 and -16.6722, no precession (worked
   // independently).
-  expect_dated(s, {"SIRIUS", 259.0562, -16.6741});
+  expect_dated(c.sight, {"SIRIUS", 259.0562, -16.6741});
 }
 
 // --- The dialogue ------------------------------------------------------------
