@@ -1,6 +1,7 @@
 // Reads "body yyyy mm dd hh mm ss" lines from standard input and answers
 // each with "GHA DEC HP" in degrees ("-" where a value does not apply);
-// "--list" prints the names of the bodies. Exit status 1 when any line was
+// "altitude HS HEIGHT" gives the observed altitude for a sextant altitude
+// (degrees) and a height of eye (feet); "--list" prints the names of the bodies. Exit status 1 when any line was
 // not understood.
 #include <iostream>
 #include <string>

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "common/notation.hpp"
 #include "common/screen.hpp"
@@ -102,6 +103,18 @@ std::string format_degrees(const std::optional<double>& value) {
   return text;
 }
 
+// "altitude HS HEIGHT": two decimal numbers after the word.
+std::optional<std::pair<double, double>> parse_altitude_request(std::string_view line) {
+  char word[16] = {};
+  double hs = 0;
+  double height = 0;
+  char rest = 0;
+  const std::string text(line);
+  if (std::sscanf(text.c_str(), " %15s %lf %lf %c", word, &hs, &height, &rest) != 3) return std::nullopt;
+  if (std::string_view(word) != "altitude") return std::nullopt;
+  return std::pair{hs, height};
+}
+
 }  // namespace
 
 std::optional<Request> parse_request(std::string_view line) {
@@ -172,6 +185,17 @@ std::optional<Place> compute_place(std::string_view body_name, const Instant& in
   return place;
 }
 
+double observed_altitude(double sextant_altitude, double height_of_eye) {
+  orb::testing::HeadlessTerminal terminal("");
+  orb::Screen screen;
+  orb::Console con(terminal, screen);
+  Sight sight(con);
+  sight.sextant_altitude = sextant_altitude;
+  sight.height_of_eye = height_of_eye;
+  sight.correct_altitude();
+  return sight.observed_altitude;
+}
+
 std::vector<std::string> body_names() {
   std::vector<std::string> names;
   for (const SolarSystemBody& body : solar_system_bodies) names.emplace_back(body.name);
@@ -180,6 +204,9 @@ std::vector<std::string> body_names() {
 }
 
 std::string answer(std::string_view line) {
+  if (const std::optional<std::pair<double, double>> altitude = parse_altitude_request(line)) {
+    return format_degrees(observed_altitude(altitude->first, altitude->second));
+  }
   const std::optional<Request> request = parse_request(line);
   if (!request) return "error: expected \"body yyyy mm dd hh mm ss\" naming a known body";
   const std::optional<Place> place = compute_place(request->body, request->instant);

@@ -42,12 +42,18 @@ struct Place {
 // The place of `body` at `instant`, or nothing when no body has that name.
 std::optional<Place> compute_place(std::string_view body, const Instant& instant);
 
+// The observed altitude Ho, degrees, that the observation's corrections
+// (dip and refraction) give for a sextant altitude Hs in degrees and a
+// height of eye in feet.
+double observed_altitude(double sextant_altitude, double height_of_eye);
+
 // Every body the probe knows, in its canonical spelling: sun, moon, the
 // four planets, aries, then the stars as the star prompt takes them.
 std::vector<std::string> body_names();
 
 // The answer to one input line: "GHA DEC HP" with "-" where a value does
-// not apply, or a line beginning "error".
+// not apply; for "altitude HS HEIGHT" (degrees, feet) the observed
+// altitude; or a line beginning "error".
 std::string answer(std::string_view line);
 
 }  // namespace orbsight::probe

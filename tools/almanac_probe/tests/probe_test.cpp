@@ -98,5 +98,15 @@ TEST(AlmanacProbe, AnswersWithThreeFields) {
   EXPECT_TRUE(aries.ends_with(" - -")) << aries;
 }
 
+// The observation's worked corrections: Hs 30 deg and 9 ft give 29.923661,
+// Hs 10 deg and 9 ft 9.863131, Hs 60 deg and no height 59.990695.
+TEST(AlmanacProbe, GivesTheObservedAltitude) {
+  EXPECT_NEAR(observed_altitude(30, 9), 29.923661, 0.0000005);
+  EXPECT_NEAR(observed_altitude(10, 9), 9.863131, 0.0000005);
+  EXPECT_NEAR(observed_altitude(60, 0), 59.990695, 0.0000005);
+  EXPECT_EQ(answer("altitude 60 0").rfind("59.99069", 0), 0u);
+  EXPECT_EQ(answer("altitude 60").rfind("error", 0), 0u);
+}
+
 }  // namespace
 }  // namespace orbsight::probe
