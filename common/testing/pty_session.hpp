@@ -7,6 +7,7 @@
 #include <termios.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ class Session {
   bool wait_for(std::string_view text, std::chrono::milliseconds timeout = 5s);
   // Pumps output until row `row` (1-based) contains `text`.
   bool wait_for_row(int row, std::string_view text, std::chrono::milliseconds timeout = 5s);
+  // Pumps output until `done(*this)` holds.
+  bool wait_until(const std::function<bool(const Session&)>& done, std::chrono::milliseconds timeout = 5s);
   // Pumps whatever output is waiting, for up to `quiet` with no new bytes.
   void settle(std::chrono::milliseconds quiet = 100ms);
 

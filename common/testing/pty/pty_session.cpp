@@ -228,28 +228,24 @@ void Session::send(std::string_view bytes) {
   }
 }
 
-bool Session::wait_for(std::string_view text, std::chrono::milliseconds timeout) {
+bool Session::wait_until(const std::function<bool(const Session&)>& done, std::chrono::milliseconds timeout) {
   const auto until = Clock::now() + timeout;
   for (;;) {
-    if (screen_text().find(text) != std::string::npos) return true;
+    if (done(*this)) return true;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
     if (left.count() <= 0) return false;
-    if (!impl_->pump(std::min(left, 50ms)) && impl_->master_done) {
-      return screen_text().find(text) != std::string::npos;
-    }
+    if (!impl_->pump(std::min(left, 50ms)) && impl_->master_done) return done(*this);
   }
 }
 
+bool Session::wait_for(std::string_view text, std::chrono::milliseconds timeout) {
+  return wait_until([text](const Session& s) { return s.screen_text().find(text) != std::string::npos; }, timeout);
+}
+
 bool Session::wait_for_row(int row_number, std::string_view text, std::chrono::milliseconds timeout) {
-  const auto until = Clock::now() + timeout;
-  for (;;) {
-    if (row(row_number).find(text) != std::string::npos) return true;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-    if (left.count() <= 0) return false;
-    if (!impl_->pump(std::min(left, 50ms)) && impl_->master_done) {
-      return row(row_number).find(text) != std::string::npos;
-    }
-  }
+  return wait_until(
+      [row_number, text](const Session& s) { return s.row(row_number).find(text) != std::string::npos; },
+      timeout);
 }
 
 void Session::settle(std::chrono::milliseconds quiet) {
