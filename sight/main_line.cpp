@@ -37,6 +37,23 @@ bool two_chars_above(const std::string& text, std::size_t first, const char* lim
   return orb::compare_text(orb::mid(text, first, 2), limit) > 0;
 }
 
+// The entry of a stored value: whole lines with the prompt as given, each
+// followed by an empty line, until `accepted` takes one (a refused line
+// beeps). Only then is the file replaced, so a run that ends at the prompt
+// leaves the stored value as it was.
+template <class Check>
+std::string enter_stored_value(orb::Console& con, const char* prompt, const char* file, Check accepted) {
+  for (;;) {
+    std::string text = con.input_line(prompt);
+    con.print_line();
+    if (accepted(text)) {
+      store(con, file, text);
+      return text;
+    }
+    con.beep();
+  }
+}
+
 bool below(const std::string& field, const char* limit) { return orb::compare_text(field, limit) < 0; }
 
 }  // namespace
@@ -88,35 +105,19 @@ void Sight::confirm(const char* question, const std::string& value, void (Sight:
 }
 
 void Sight::enter_date() {
-  for (;;) {
-    date_text = con.input_line(" Enter Date mm/dd/yyyy  ");
-    con.print_line();
-    if (date_text.size() == 10 && !two_chars_above(date_text, 1, "12") && !two_chars_above(date_text, 4, "31")) break;
-    con.beep();
-  }
-  store(con, date_file, date_text);
+  date_text = enter_stored_value(con, " Enter Date mm/dd/yyyy  ", date_file, [](const std::string& t) {
+    return t.size() == 10 && !two_chars_above(t, 1, "12") && !two_chars_above(t, 4, "31");
+  });
 }
 
 void Sight::enter_latitude() {
-  for (;;) {
-    latitude_text = con.input_line(" Enter Latitude dd.mmss (-) for South ");
-    con.print_line();
-    const std::size_t wanted = latitude_text.starts_with('-') ? 8 : 7;
-    if (latitude_text.size() == wanted) break;
-    con.beep();
-  }
-  store(con, latitude_file, latitude_text);
+  latitude_text = enter_stored_value(con, " Enter Latitude dd.mmss (-) for South ", latitude_file,
+                                     [](const std::string& t) { return t.size() == (t.starts_with('-') ? 8u : 7u); });
 }
 
 void Sight::enter_longitude() {
-  for (;;) {
-    longitude_text = con.input_line(" Enter Longitude DDD.mmss (-) For East  ");
-    con.print_line();
-    const std::size_t wanted = longitude_text.starts_with('-') ? 9 : 8;
-    if (longitude_text.size() == wanted) break;
-    con.beep();
-  }
-  store(con, longitude_file, longitude_text);
+  longitude_text = enter_stored_value(con, " Enter Longitude DDD.mmss (-) For East  ", longitude_file,
+                                      [](const std::string& t) { return t.size() == (t.starts_with('-') ? 9u : 8u); });
 }
 
 void Sight::enter_gmt() {

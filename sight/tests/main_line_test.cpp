@@ -94,12 +94,10 @@ TEST_F(MainLine, ConfirmationAnswers) {
 
 TEST_F(MainLine, AConfirmedValueIsNotRewritten) {
   store_position("06/15/1991", "33.3015", "118.2530");
-  const auto before = std::filesystem::last_write_time("StoDate.dat");
   write_file("StoDate.dat", "06/15/1991\r\n");  // a line end of another system
   const RunResult r = run_headless(run_sight, "y\ry\ry\r");
   EXPECT_EQ(read_file("StoDate.dat"), "06/15/1991\r\n");
   EXPECT_TRUE(shown(r, "Is this the correct Date? 06/15/1991"));
-  (void)before;
 }
 
 struct EntryCase {
@@ -124,23 +122,33 @@ TEST_F(MainLine, DateEntryChecks) {
 }
 
 TEST_F(MainLine, PositionEntryLengths) {
-  const EntryCase latitudes[] = {{"33.3015", true}, {"-05.3015", true}, {"-5.3015", false}, {"5.3015", false},
-                                 {"-33.30150", false}, {"ab.cdef", true}};
-  for (const EntryCase& c : latitudes) {
-    testing::SightOnScreen s(std::string(c.typed) + "\r00.0000\r");
-    s.sight.enter_latitude();
-    EXPECT_EQ(s.sight.latitude_text, c.accepted ? c.typed : "00.0000") << c.typed;
+  struct Case {
+    void (Sight::*entry)();
+    std::string Sight::*text;
+    const char* file;
+    const char* typed;
+    bool accepted;
+    const char* then_typed;
+  };
+  const Case cases[] = {
+      {&Sight::enter_latitude, &Sight::latitude_text, "StoLat.dat", "33.3015", true, "00.0000"},
+      {&Sight::enter_latitude, &Sight::latitude_text, "StoLat.dat", "-05.3015", true, "00.0000"},
+      {&Sight::enter_latitude, &Sight::latitude_text, "StoLat.dat", "-5.3015", false, "00.0000"},
+      {&Sight::enter_latitude, &Sight::latitude_text, "StoLat.dat", "5.3015", false, "00.0000"},
+      {&Sight::enter_latitude, &Sight::latitude_text, "StoLat.dat", "-33.30150", false, "00.0000"},
+      {&Sight::enter_latitude, &Sight::latitude_text, "StoLat.dat", "ab.cdef", true, "00.0000"},
+      {&Sight::enter_longitude, &Sight::longitude_text, "StoLong.dat", "118.2530", true, "000.0000"},
+      {&Sight::enter_longitude, &Sight::longitude_text, "StoLong.dat", "-118.2530", true, "000.0000"},
+      {&Sight::enter_longitude, &Sight::longitude_text, "StoLong.dat", "-18.2530", false, "000.0000"},
+      {&Sight::enter_longitude, &Sight::longitude_text, "StoLong.dat", "18.2530", false, "000.0000"},
+      {&Sight::enter_longitude, &Sight::longitude_text, "StoLong.dat", "-0118.2530", false, "000.0000"},
+  };
+  for (const Case& c : cases) {
+    testing::SightOnScreen s(std::string(c.typed) + "\r" + c.then_typed + "\r");
+    (s.sight.*c.entry)();
+    EXPECT_EQ(s.sight.*c.text, c.accepted ? c.typed : c.then_typed) << c.typed;
     EXPECT_EQ(s.terminal.beeps, c.accepted ? 0 : 1) << c.typed;
-    EXPECT_EQ(read_file("StoLat.dat"), s.sight.latitude_text + "\n") << c.typed;
-  }
-  const EntryCase longitudes[] = {{"118.2530", true}, {"-118.2530", true}, {"-18.2530", false},
-                                  {"18.2530", false}, {"-0118.2530", false}};
-  for (const EntryCase& c : longitudes) {
-    testing::SightOnScreen s(std::string(c.typed) + "\r000.0000\r");
-    s.sight.enter_longitude();
-    EXPECT_EQ(s.sight.longitude_text, c.accepted ? c.typed : "000.0000") << c.typed;
-    EXPECT_EQ(s.terminal.beeps, c.accepted ? 0 : 1) << c.typed;
-    EXPECT_EQ(read_file("StoLong.dat"), s.sight.longitude_text + "\n") << c.typed;
+    EXPECT_EQ(read_file(c.file), s.sight.*c.text + "\n") << c.typed;
   }
 }
 

@@ -8,6 +8,15 @@
 namespace orbsight {
 namespace {
 
+// The time base for a date and a Greenwich time.
+void time_base_at(Sight& sight, float month, float day, float year, double gmt_hours) {
+  sight.date_month = month;
+  sight.date_day = day;
+  sight.date_year = year;
+  sight.gmt_hours = gmt_hours;
+  sight.compute_time_base();
+}
+
 struct JulianCase {
   const char* name;
   float month, day, year;
@@ -54,10 +63,7 @@ TEST(JulianDate, PrintsItsBlockWhereTheCursorStands) {
 TEST(JulianDate, YearBeyondSinglePrecisionStaysFinite) {
   // A ten-character date such as 01/01/3e38 passes the date entry.
   testing::SightOnScreen s;
-  s.sight.date_month = 1;
-  s.sight.date_day = 1;
-  s.sight.date_year = 3e38f;
-  s.sight.compute_time_base();
+  time_base_at(s.sight, 1, 1, 3e38f, 0.0);
   EXPECT_TRUE(std::isfinite(s.sight.julian_date));
   EXPECT_TRUE(std::isfinite(s.sight.gha_aries));
   EXPECT_GE(s.sight.gha_aries, 0.0);
@@ -67,10 +73,7 @@ TEST(JulianDate, YearBeyondSinglePrecisionStaysFinite) {
 
 TEST(TimeBase, EpochCenturyCount) {
   testing::SightOnScreen s;
-  s.sight.date_month = 1;
-  s.sight.date_day = 1;
-  s.sight.date_year = 2000;
-  s.sight.compute_time_base();
+  time_base_at(s.sight, 1, 1, 2000, 0.0);
   EXPECT_NEAR(s.sight.century_number, 0.99998631, 5e-9);
 }
 
@@ -89,11 +92,7 @@ TEST(TimeBase, SightOf15June1991) {
   };
   for (const TimeBaseCase& c : cases) {
     testing::SightOnScreen s;
-    s.sight.date_month = 6;
-    s.sight.date_day = 15;
-    s.sight.date_year = 1991;
-    s.sight.gmt_hours = c.gmt_hours;
-    s.sight.compute_time_base();
+    time_base_at(s.sight, 6, 15, 1991, c.gmt_hours);
     EXPECT_NEAR(s.sight.century_number, c.century_number, c.century_tolerance) << c.name;
     EXPECT_NEAR(s.sight.gha_aries, c.gha_aries, c.gha_tolerance) << c.name;
     if (c.node_tolerance > 0) {
@@ -109,11 +108,7 @@ TEST(TimeBase, SingleAndDoublePrecisionConstantsAtDayZero) {
   // At day 0 each element is its value at day 0: the marked ones are the
   // single-precision roundings of their decimals.
   testing::SightOnScreen s;
-  s.sight.date_month = 1;
-  s.sight.date_day = 1;
-  s.sight.date_year = 2000;
-  s.sight.gmt_hours = 12.0;
-  s.sight.compute_time_base();
+  time_base_at(s.sight, 1, 1, 2000, 12.0);
   ASSERT_EQ(s.sight.day_number, 0.0);
   EXPECT_EQ(s.sight.moon_f, 93.27275848388672);
   EXPECT_EQ(s.sight.sun_m, double(-2.47464f));
