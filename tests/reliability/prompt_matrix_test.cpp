@@ -1,0 +1,179 @@
+// The end-of-input and bad-entry matrices: every program, every prompt of
+// its dialogue, driven through pipes with the program's own working
+// directory.
+//
+// End of input at a prompt ends the program at once (exit status 1): no
+// hand-over, the prompt's screen is the last one written, and the stored
+// files are exactly those the answers so far have written.
+//
+// A bad entry at a prompt is refused (the prompt shows again) or taken by
+// the prompt's rule; either way no NaN or infinity reaches the screen, and
+// the valid answers that follow still finish the run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "tests/reliability/dialogues.hpp"
+#include "tests/reliability/piped_run.hpp"
+#include "tests/reliability/temp_dir.hpp"
+
+namespace {
+
+using namespace orb::reliability;
+
+std::string answers(const Scenario& s, std::size_t from, std::size_t to) {
+  std::string out;
+  for (std::size_t i = from; i < to && i < s.steps.size(); ++i) out += s.steps[i].answer;
+  return out;
+}
+
+struct Outcome {
+  PipedRun run;
+  std::vector<std::string> screens;
+  std::map<std::string, std::string> files;
+  // The program reached an ending of its own: it handed over (a second
+  // screen follows its own) or ended with status 0.
+  [[nodiscard]] bool finished() const { return screens.size() >= 2 || run.status == 0; }
+  [[nodiscard]] const std::string& last_own_screen() const { return screens.front(); }
+};
+
+Outcome run_scenario_input(const Scenario& s, const std::string& input) {
+  TempDir dir;
+  for (const auto& [name, content] : s.files) dir.write(name, content);
+  PipedOptions options;
+  options.working_directory = dir.path().string();
+  options.environment = plain_environment();
+  Outcome o;
+  o.run = run_piped(suite_executable(s.program), input, options);
+  o.screens = screens_of(o.run.output);
+  if (o.screens.empty()) o.screens.emplace_back();
+  o.files = dir.snapshot();
+  return o;
+}
+
+bool shows(const std::string& screen, const std::string& text) { return screen.find(text) != std::string::npos; }
+
+// Words that only a NaN or an infinity printed as text would put there,
+// and the "?" fields the template print makes of them.
+std::string non_finite_on(const std::string& screen, bool typed_such_a_word) {
+  if (screen.find("??") != std::string::npos) return "a ?-field";
+  if (typed_such_a_word) return {};
+  std::string word;
+  for (std::size_t i = 0; i <= screen.size(); ++i) {
+    const char c = i < screen.size() ? screen[i] : ' ';
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      word.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+      continue;
+    }
+    if (word == "nan" || word == "inf" || word == "infinity") return "the word " + word;
+    word.clear();
+  }
+  return {};
+}
+
+class PromptMatrix : public ::testing::TestWithParam<Scenario> {
+ protected:
+  void SetUp() override {
+    if (!suite_executable_exists(GetParam().program)) GTEST_SKIP() << GetParam().program << " is not built";
+  }
+};
+
+TEST_P(PromptMatrix, EndOfInputAtEveryPromptEndsAtOnce) {
+  const Scenario& s = GetParam();
+  Files expected_files = s.files;
+  for (std::size_t k = 0; k < s.steps.size(); ++k) {
+    const Step& step = s.steps[k];
+    SCOPED_TRACE(s.program + " at prompt " + std::to_string(k + 1) + " \"" + step.expect + "\"");
+    const Outcome o = run_scenario_input(s, answers(s, 0, k));
+    ASSERT_FALSE(o.run.timed_out);
+    EXPECT_EQ(o.run.status, 1) << "exit status at the end of input";
+    ASSERT_EQ(o.screens.size(), 1u) << "handed over at the end of input:\n" << o.run.output;
+    EXPECT_TRUE(shows(o.last_own_screen(), step.expect)) << o.last_own_screen();
+    if (k + 1 < s.steps.size()) {
+      EXPECT_FALSE(shows(o.last_own_screen(), s.steps[k + 1].expect))
+          << "the next prompt shows already:\n" << o.last_own_screen();
+    }
+    const std::map<std::string, std::string> expected(expected_files.begin(), expected_files.end());
+    EXPECT_EQ(o.files, expected) << "stored files";
+    for (const auto& w : step.writes) {
+      std::erase_if(expected_files, [&](const auto& f) { return f.first == w.first; });
+      expected_files.push_back(w);
+    }
+  }
+  // All the answers: the program reaches its ending, and has stored what
+  // was entered.
+  const Outcome o = run_scenario_input(s, answers(s, 0, s.steps.size()));
+  ASSERT_FALSE(o.run.timed_out);
+  if (s.hands_over_to_menu) {
+    ASSERT_EQ(o.screens.size(), 2u) << o.run.output;
+    EXPECT_TRUE(shows(o.screens[1], "Celestial Navigation")) << o.screens[1];
+  } else {
+    EXPECT_EQ(o.run.status, 0);
+    EXPECT_EQ(o.screens.size(), 1u) << o.run.output;
+  }
+  EXPECT_EQ(o.files, (std::map<std::string, std::string>(expected_files.begin(), expected_files.end())));
+}
+
+// The bytes of a bad entry as they reach a prompt: a line and its Enter, or
+// for a key prompt the same bytes less the keys that answer it.
+std::string typed_at(const Step& step, const BadEntry& bad) {
+  std::string bytes = bad.bytes + "\r";
+  if (step.kind == Step::Kind::key) {
+    std::erase_if(bytes, [&](char c) { return step.valid_keys.find(c) != std::string::npos; });
+  }
+  return bytes;
+}
+
+TEST_P(PromptMatrix, BadEntriesAtEveryPromptAreRefusedOrTakenAndTheRunFinishes) {
+  const Scenario& s = GetParam();
+  for (std::size_t k = 0; k < s.steps.size(); ++k) {
+    const Step& step = s.steps[k];
+    if (step.skip_bad_entries || (step.kind == Step::Kind::key && step.valid_keys.empty())) continue;
+    for (const BadEntry& bad : bad_entries()) {
+      const std::string typed = typed_at(step, bad);
+      if (typed.empty()) continue;
+      SCOPED_TRACE(s.program + " at prompt " + std::to_string(k + 1) + " \"" + step.expect + "\": " + bad.name);
+      const bool typed_word = bad.name == "nan" || bad.name == "inf";
+      const std::string before = answers(s, 0, k) + typed;
+
+      // Where the bad entry leaves the program.
+      const Outcome probe = run_scenario_input(s, before);
+      ASSERT_FALSE(probe.run.timed_out);
+      const std::string fault = non_finite_on(probe.last_own_screen(), typed_word);
+      EXPECT_TRUE(fault.empty()) << fault << " on the screen:\n" << probe.last_own_screen();
+      bool taken = probe.finished();
+      if (!taken && k + 1 < s.steps.size()) taken = shows(probe.last_own_screen(), s.steps[k + 1].expect);
+      if (!taken) {
+        EXPECT_TRUE(shows(probe.last_own_screen(), step.expect))
+            << "refused, but the prompt is not shown:\n" << probe.last_own_screen();
+      }
+      if (step.kind == Step::Kind::key) {
+        EXPECT_FALSE(taken) << "a key that is no answer was taken:\n" << probe.last_own_screen();
+      } else if (step.refuses != nullptr) {
+        EXPECT_EQ(!taken, step.refuses(bad)) << (taken ? "taken" : "refused") << ":\n" << probe.last_own_screen();
+      }
+
+      // The valid answers from there on finish the run.
+      const Outcome full = run_scenario_input(s, before + answers(s, taken ? k + 1 : k, s.steps.size()));
+      ASSERT_FALSE(full.run.timed_out);
+      EXPECT_TRUE(full.finished()) << "the run did not finish:\n" << full.run.output;
+      for (std::size_t i = 0; i + 1 < full.screens.size() || i == 0; ++i) {
+        const std::string f = non_finite_on(full.screens[i], typed_word);
+        EXPECT_TRUE(f.empty()) << f << " on the screen:\n" << full.screens[i];
+      }
+      if (!taken) {
+        // Refused: the rest is the valid path, with its own ending.
+        EXPECT_EQ(full.screens.size() >= 2, s.hands_over_to_menu) << full.run.output;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogues, PromptMatrix, ::testing::ValuesIn(scenarios()),
+                         [](const ::testing::TestParamInfo<Scenario>& p) {
+                           return p.param.program + "_" + p.param.name;
+                         });
+
+}  // namespace
