@@ -1,0 +1,110 @@
+// Every way a program ends leaves the terminal settings as they were found.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <string>
+
+#include "common/testing/pty_session.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using orb::pty::Options;
+using orb::pty::Session;
+
+// The settings of a fresh pseudo-terminal: what every session starts with.
+termios fresh_settings() {
+  int master = -1, slave = -1;
+  termios t{};
+  if (::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0) {
+    ::tcgetattr(slave, &t);
+    ::close(slave);
+    ::close(master);
+  }
+  return t;
+}
+
+void expect_same_settings(const termios& found, const termios& now) {
+  EXPECT_EQ(found.c_lflag, now.c_lflag);
+  EXPECT_EQ(found.c_iflag, now.c_iflag);
+  EXPECT_EQ(found.c_oflag, now.c_oflag);
+  EXPECT_EQ(0, std::memcmp(found.c_cc, now.c_cc, sizeof found.c_cc));
+}
+
+// Starts the menu and waits until it is drawn, in raw mode.
+void start_menu(Session& s) {
+  ASSERT_TRUE(s.wait_for("to Hi-Lite"));
+  s.settle(50ms);
+  const termios raw = s.terminal_settings();
+  ASSERT_EQ(raw.c_lflag & (ICANON | ECHO), 0u) << "the menu runs in raw mode";
+  ASSERT_FALSE(s.cursor_visible());
+}
+
+Options menu() {
+  Options o;
+  o.program = "ORBHUB";
+  return o;
+}
+
+TEST(TerminalRestore, QuitToDosLeavesAClearedScreen) {
+  const termios found = fresh_settings();
+  Session s(menu());
+  start_menu(s);
+  s.send("\x1b[A\x1b[A\x1b[A\r");  // item 11, "Quit to DOS"
+  EXPECT_EQ(s.wait_exit(), 0);
+  expect_same_settings(found, s.terminal_settings());
+  EXPECT_EQ(s.screen_text(), std::string(25, '\n'));
+  EXPECT_TRUE(s.cursor_visible());
+  EXPECT_EQ(s.cursor(), std::make_pair(1, 1));
+}
+
+TEST(TerminalRestore, SignalsEndTheProgramWithTheTerminalRestored) {
+  struct Way {
+    const char* what;
+    const char* key;  // typed, or nothing: the signal is sent
+    int signal;
+    int status;
+  };
+  const Way ways[] = {
+      {"Ctrl-C", "\x03", 0, 128 + SIGINT},
+      {"Ctrl-\\", "\x1c", 0, 128 + SIGQUIT},
+      {"SIGTERM", nullptr, SIGTERM, 128 + SIGTERM},
+      {"SIGHUP", nullptr, SIGHUP, 128 + SIGHUP},
+      {"SIGINT sent", nullptr, SIGINT, 128 + SIGINT},
+      // A crash: the terminal is restored, then the signal takes effect.
+      {"SIGSEGV", nullptr, SIGSEGV, -SIGSEGV},
+      {"SIGABRT", nullptr, SIGABRT, -SIGABRT},
+  };
+  const termios found = fresh_settings();
+  for (const Way& way : ways) {
+    Session s(menu());
+    start_menu(s);
+    if (way.key != nullptr) s.send(way.key);
+    else s.signal(way.signal);
+    EXPECT_EQ(s.wait_exit(), way.status) << way.what;
+    expect_same_settings(found, s.terminal_settings());
+    EXPECT_TRUE(s.cursor_visible()) << way.what;
+    if (way.signal != SIGSEGV && way.signal != SIGABRT) {
+      // The menu stays on the screen, the cursor below it.
+      EXPECT_NE(s.row(6).find("Celestial Navigation"), std::string::npos) << way.what;
+      EXPECT_EQ(s.cursor(), std::make_pair(21, 1)) << way.what;
+    }
+  }
+}
+
+TEST(TerminalRestore, EndOfInputEndsWithStatusOne) {
+  // The terminal's end of input (Ctrl-D in the cooked mode the program is
+  // not in) is a hang-up here: closing the master ends the run.
+  Session s(menu());
+  start_menu(s);
+  s.hang_up();
+  const std::optional<int> status = s.wait_exit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(*status == 1 || *status == 128 + SIGHUP) << *status;
+}
+
+}  // namespace
