@@ -6,11 +6,11 @@
 #include <string>
 
 #include "calc/orbabeam/distance_off.hpp"
+#include "common/testing/calculator_checks.hpp"
 #include "common/testing/headless.hpp"
 
 namespace {
 
-using orb::testing::RunOptions;
 using orb::testing::RunResult;
 using orb::testing::run_headless;
 
@@ -111,28 +111,11 @@ TEST(AbeamDialogue, EntriesByTheLineRule) {
 }
 
 TEST(AbeamDialogue, ClosingQuestion) {
-  const std::string entries = "0\r30\r60\r5\r";
-  RunResult r = run_headless(orbabeam::run_abeam, entries + " qN");
-  EXPECT_EQ(r.beeps, 2);
-  EXPECT_EQ(r.screen.row_trimmed(22), question);
-  EXPECT_EQ(r.screen.row_trimmed(23), question);
-  EXPECT_EQ(r.screen.row_trimmed(24), question);
-  EXPECT_EQ(r.handed_to, "ORBHUB");
-  r = run_headless(orbabeam::run_abeam, entries + "Y");
-  EXPECT_EQ(r.restarts, 1);
-  EXPECT_EQ(r.ending, RunResult::Ending::end_of_input);
-  EXPECT_EQ(r.screen.row_trimmed(5), "MAGNETIC HEADING =?");
-  EXPECT_EQ(r.screen.row_trimmed(6), "");
-  r = run_headless(orbabeam::run_abeam, entries + "y" + entries + "n");
-  EXPECT_EQ(r.restarts, 1);
-  EXPECT_EQ(r.handed_to, "ORBHUB");
+  orb::testing::expect_closing_question({orbabeam::run_abeam, "0\r30\r60\r5\r", question, 22, 5, "MAGNETIC HEADING =?"});
 }
 
 TEST(AbeamDialogue, PrintsInTheColoursItFinds) {
-  RunOptions options;
-  options.initial = orb::Colours{0, 7};
-  const RunResult r = run_headless(orbabeam::run_abeam, typed("0", "30", "60", "5"), options);
-  for (int row : {1, 2, 15, 22, 25}) EXPECT_EQ(r.screen.cell(row, 1).colours, options.initial) << row;
+  orb::testing::expect_found_colours(orbabeam::run_abeam, typed("0", "30", "60", "5"), {1, 2, 15, 22, 25});
 }
 
 }  // namespace

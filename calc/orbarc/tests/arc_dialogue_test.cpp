@@ -6,11 +6,11 @@
 #include <string>
 
 #include "calc/orbarc/great_circle.hpp"
+#include "common/testing/calculator_checks.hpp"
 #include "common/testing/headless.hpp"
 
 namespace {
 
-using orb::testing::RunOptions;
 using orb::testing::RunResult;
 using orb::testing::run_headless;
 
@@ -115,28 +115,12 @@ TEST(ArcDialogue, EntriesByTheLineRule) {
 }
 
 TEST(ArcDialogue, ClosingQuestion) {
-  const std::string entries = "40,70\r50,5\r";
-  RunResult r = run_headless(orbarc::run_arc, entries + "?\x1b[AN");
-  EXPECT_EQ(r.beeps, 2);
-  EXPECT_EQ(r.screen.row_trimmed(15), question);
-  EXPECT_EQ(r.screen.row_trimmed(16), question);
-  EXPECT_EQ(r.screen.row_trimmed(17), question);
-  EXPECT_EQ(r.handed_to, "ORBHUB");
-  r = run_headless(orbarc::run_arc, entries + "y");
-  EXPECT_EQ(r.restarts, 1);
-  EXPECT_EQ(r.screen.row_trimmed(1), "This program computes great circle course and distance.");
-  EXPECT_EQ(r.screen.row_trimmed(7), "ENTER DEPARTURE LAT,LONG(DD.mmss,DDD.mmss)?");
-  EXPECT_EQ(r.screen.row_trimmed(8), "");
-  r = run_headless(orbarc::run_arc, entries + "Y" + entries + "n");
-  EXPECT_EQ(r.restarts, 1);
-  EXPECT_EQ(r.handed_to, "ORBHUB");
+  orb::testing::expect_closing_question(
+      {orbarc::run_arc, "40,70\r50,5\r", question, 15, 7, "ENTER DEPARTURE LAT,LONG(DD.mmss,DDD.mmss)?"});
 }
 
 TEST(ArcDialogue, PrintsInTheColoursItFinds) {
-  RunOptions options;
-  options.initial = orb::Colours{0, 7};
-  const RunResult r = run_headless(orbarc::run_arc, typed("40,70", "50,5"), options);
-  for (int row : {1, 7, 12, 15, 25}) EXPECT_EQ(r.screen.cell(row, 1).colours, options.initial) << row;
+  orb::testing::expect_found_colours(orbarc::run_arc, typed("40,70", "50,5"), {1, 7, 12, 15, 25});
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "calc/orbcross/crossing_latitude.hpp"
+#include "common/testing/calculator_checks.hpp"
 #include "common/testing/headless.hpp"
 
 namespace {
 
-using orb::testing::RunOptions;
 using orb::testing::RunResult;
 using orb::testing::run_headless;
 
@@ -100,28 +100,12 @@ TEST(CrossDialogue, EntriesByTheLineRule) {
 }
 
 TEST(CrossDialogue, ClosingQuestion) {
-  const std::string entries = "45,0\r45,90\r45\r";
-  RunResult r = run_headless(orbcross::run_cross, entries + "\r\x1b[BN");
-  EXPECT_EQ(r.beeps, 2);
-  EXPECT_EQ(r.screen.row_trimmed(15), question);
-  EXPECT_EQ(r.screen.row_trimmed(16), question);
-  EXPECT_EQ(r.screen.row_trimmed(17), question);
-  EXPECT_EQ(r.handed_to, "ORBHUB");
-  r = run_headless(orbcross::run_cross, entries + "Y");
-  EXPECT_EQ(r.restarts, 1);
-  EXPECT_EQ(r.ending, RunResult::Ending::end_of_input);
-  EXPECT_EQ(r.screen.row_trimmed(6), "WHAT IS DEPARTURE LATITUDE,LONGITUDE?");
-  EXPECT_EQ(r.screen.row_trimmed(7), "");
-  r = run_headless(orbcross::run_cross, entries + "y" + entries + "n");
-  EXPECT_EQ(r.restarts, 1);
-  EXPECT_EQ(r.handed_to, "ORBHUB");
+  orb::testing::expect_closing_question(
+      {orbcross::run_cross, "45,0\r45,90\r45\r", question, 15, 6, "WHAT IS DEPARTURE LATITUDE,LONGITUDE?"});
 }
 
 TEST(CrossDialogue, PrintsInTheColoursItFinds) {
-  RunOptions options;
-  options.initial = orb::Colours{0, 7};
-  const RunResult r = run_headless(orbcross::run_cross, typed("45,0", "45,90", "45"), options);
-  for (int row : {1, 6, 14, 15, 25}) EXPECT_EQ(r.screen.cell(row, 1).colours, options.initial) << row;
+  orb::testing::expect_found_colours(orbcross::run_cross, typed("45,0", "45,90", "45"), {1, 6, 14, 15, 25});
 }
 
 }  // namespace

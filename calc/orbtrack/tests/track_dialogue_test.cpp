@@ -6,11 +6,11 @@
 #include <string>
 
 #include "calc/orbtrack/dead_reckoning.hpp"
+#include "common/testing/calculator_checks.hpp"
 #include "common/testing/headless.hpp"
 
 namespace {
 
-using orb::testing::RunOptions;
 using orb::testing::RunResult;
 using orb::testing::run_headless;
 
@@ -109,31 +109,12 @@ TEST(TrackDialogue, EntriesByTheLineRule) {
 }
 
 TEST(TrackDialogue, ClosingQuestion) {
-  const std::string entries = "40\r70\r30\r100\r";
-  // Any other key beeps and asks again on the next row.
-  RunResult r = run_headless(orbtrack::run_track, entries + "x5N");
-  EXPECT_EQ(r.beeps, 2);
-  EXPECT_EQ(r.screen.row_trimmed(8), question);
-  EXPECT_EQ(r.screen.row_trimmed(9), question);
-  EXPECT_EQ(r.screen.row_trimmed(10), question);
-  EXPECT_EQ(r.handed_to, "ORBHUB");
-  // Y starts the program over on a cleared screen; the next run ends at
-  // the first prompt when the keys run out.
-  r = run_headless(orbtrack::run_track, entries + "Y");
-  EXPECT_EQ(r.restarts, 1);
-  EXPECT_EQ(r.ending, RunResult::Ending::end_of_input);
-  EXPECT_EQ(r.screen.row_trimmed(1), "What is the departure Latitude ? DD.mmss ?");
-  EXPECT_EQ(r.screen.row_trimmed(2), "");
-  r = run_headless(orbtrack::run_track, entries + "y" + entries + "n");
-  EXPECT_EQ(r.restarts, 1);
-  EXPECT_EQ(r.handed_to, "ORBHUB");
+  orb::testing::expect_closing_question({orbtrack::run_track, "40\r70\r30\r100\r", question, 8, 1,
+                                         "What is the departure Latitude ? DD.mmss ?"});
 }
 
 TEST(TrackDialogue, PrintsInTheColoursItFinds) {
-  RunOptions options;
-  options.initial = orb::Colours{0, 7};
-  const RunResult r = run_headless(orbtrack::run_track, typed("40", "70", "30", "100"), options);
-  for (int row : {1, 5, 8, 20}) EXPECT_EQ(r.screen.cell(row, 2).colours, options.initial) << row;
+  orb::testing::expect_found_colours(orbtrack::run_track, typed("40", "70", "30", "100"), {1, 5, 8, 20});
 }
 
 }  // namespace
