@@ -33,6 +33,13 @@ TEST(Sun, PlaceAtNoon15June1991) {
   const double r = std::sqrt(s.sight.sun_x * s.sight.sun_x + s.sight.sun_y * s.sight.sun_y +
                              s.sight.sun_z * s.sight.sun_z);
   EXPECT_NEAR(r, 1.0158188, 5e-8);
+  // Turned back to the ecliptic by the obliquity: apparent longitude
+  // 83.90493, latitude 0.
+  const double e = s.sight.obliquity * deg_to_rad_value;
+  const double y_ecliptic = s.sight.sun_y * std::cos(e) + s.sight.sun_z * std::sin(e);
+  const double z_ecliptic = s.sight.sun_z * std::cos(e) - s.sight.sun_y * std::sin(e);
+  EXPECT_NEAR(std::atan2(y_ecliptic, s.sight.sun_x) * rad_to_deg_value, 83.90493, 5e-6);
+  EXPECT_NEAR(z_ecliptic, 0.0, 1e-12);
 }
 
 TEST(Sun, SemiDiameterSignedByTheLimb) {
