@@ -25,7 +25,7 @@ std::string_view Abeam::compute_distances() {
   }
   d2 = static_cast<float>(double(run) * std::sin(r(a1)) / std::sin(r(a3)));
   d1 = static_cast<float>(double(run) * std::sin(r(a2)) / std::sin(r(a3)));
-  if (!orb::all_finite({d1, d2})) return too_large_notice;
+  if (!orb::all_finite({d1, d2})) return orb::too_large_notice;
   return {};
 }
 
@@ -35,7 +35,7 @@ std::string_view Abeam::compute_abeam() {
   w = static_cast<float>(180.0 - (double(g) + double(k)));
   abeam = static_cast<float>(std::fabs(double(d2) * std::sin(r(g)) / std::sin(r(k))));
   togo = static_cast<float>(std::fabs(double(d2) * std::sin(r(w)) / std::sin(r(k))));
-  if (!orb::all_finite({abeam, togo})) return too_large_notice;
+  if (!orb::all_finite({abeam, togo})) return orb::too_large_notice;
   return {};
 }
 

@@ -6,10 +6,9 @@
 
 namespace orbabeam {
 
-// What the program shows in place of the distances when there are none.
-inline constexpr std::string_view parallel_notice =
-    "BEARINGS EQUAL OR 180 DEGREES APART - NO DISTANCE OFF";
-inline constexpr std::string_view too_large_notice = "DISTANCES TOO GREAT TO SHOW";
+// What the program shows in place of the distances when the two bearings
+// are equal or opposite: their lines never cross, or are one line.
+inline constexpr std::string_view parallel_notice = "NO DISTANCE OFF: THE BEARINGS ARE EQUAL OR 180 DEGREES APART";
 
 // The program-wide values, each held in single precision except the
 // degree factor. Angles in plain decimal degrees, distances in nautical
@@ -33,12 +32,12 @@ struct Abeam {
   // pi and deg_to_rad.
   void set_constants();
   // The triangle and both distances off. Returns the notice to show
-  // instead when there are no distances: the bearings are equal or 180
-  // degrees apart (their lines never cross, or are one line), or the
-  // distances overflow single precision. Empty when d1 and d2 hold them.
+  // instead when there are no distances: parallel_notice, or
+  // orb::too_large_notice when the distances overflow single precision.
+  // Empty when d1 and d2 hold them.
   [[nodiscard]] std::string_view compute_distances();
   // abeam and togo from d2; call after compute_distances has succeeded.
-  // Returns too_large_notice when they overflow, else empty.
+  // Returns orb::too_large_notice when they overflow, else empty.
   [[nodiscard]] std::string_view compute_abeam();
   // Whether the object is already abaft the beam: the second distance off
   // exceeds the first. Equal distances count as not yet past.

@@ -8,9 +8,9 @@ namespace orbarc {
 
 // What the program shows in place of the figures when there is no single
 // course.
-inline constexpr std::string_view same_point_notice = "DEPARTURE AND DESTINATION COINCIDE - NO SINGLE COURSE";
-inline constexpr std::string_view antipodal_notice = "DEPARTURE AND DESTINATION ARE ANTIPODAL - NO SINGLE COURSE";
-inline constexpr std::string_view pole_notice = "DEPARTURE AT A POLE - NO SINGLE COURSE";
+inline constexpr std::string_view same_point_notice = "NO SINGLE COURSE: DEPARTURE AND DESTINATION COINCIDE";
+inline constexpr std::string_view antipodal_notice = "NO SINGLE COURSE: DEPARTURE AND DESTINATION ARE ANTIPODAL";
+inline constexpr std::string_view pole_notice = "NO SINGLE COURSE: THE DEPARTURE IS AT A POLE";
 
 // pi/2 as the arc cosine takes it: the single-precision literal 1.570796.
 inline constexpr float half_pi_literal = 1.570796f;

@@ -10,7 +10,7 @@ namespace orbcross {
 // What the program shows in place of the latitude when the great circle is
 // a meridian (the two longitudes are equal or 180 degrees apart, or one
 // position is at a pole): it meets no other meridian.
-inline constexpr std::string_view meridian_notice = "GREAT CIRCLE IS A MERIDIAN - NO LATITUDE AT ANOTHER LONGITUDE";
+inline constexpr std::string_view meridian_notice = "NO LATITUDE: THE GREAT CIRCLE IS A MERIDIAN";
 
 // The degree factor: the single-precision literal 0.017453292. This program
 // computes no pi.

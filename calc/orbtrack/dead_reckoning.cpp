@@ -89,7 +89,7 @@ std::string_view Track::compute_position() {
     parallel_sailing();
     // A vast distance near a pole runs the change of longitude past the
     // range of single precision.
-    if (!orb::all_finite({d_lo, t})) return too_large_notice;
+    if (!orb::all_finite({d_lo, t})) return orb::too_large_notice;
   }
   return {};
 }

@@ -7,9 +7,9 @@
 
 namespace orbtrack {
 
-// What the program shows in place of a position that has no answer.
-inline constexpr std::string_view pole_notice = "TRACK REACHES A POLE - NO POSITION CAN BE GIVEN";
-inline constexpr std::string_view too_large_notice = "DISTANCE TOO GREAT - NO POSITION CAN BE GIVEN";
+// What the program shows in place of a position when the track starts at,
+// reaches or passes a pole.
+inline constexpr std::string_view pole_notice = "NO POSITION: THE TRACK REACHES A POLE";
 
 // A point as x, y from `polar_to_rect`.
 struct Rect {
@@ -39,8 +39,8 @@ struct Track {
   // lat1 and lo1 from packed DD.mmss / DDD.mmss to decimal degrees.
   void convert_entries();
   // lat2 and lo2 from the departure, course and distance. Returns the
-  // notice to show instead when there is no position: the track starts at,
-  // reaches or passes a pole, or the figures overflow the arithmetic.
+  // notice to show instead when there is no position: pole_notice, or
+  // orb::too_large_notice when the figures overflow single precision.
   // Empty when lat2 and lo2 hold the position.
   [[nodiscard]] std::string_view compute_position();
   // The branch taken by compute_position: Mercator sailing unless the

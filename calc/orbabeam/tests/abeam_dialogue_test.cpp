@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/orbabeam/distance_off.hpp"
+#include "common/no_result.hpp"
 #include "common/testing/calculator_checks.hpp"
 #include "common/testing/headless.hpp"
 
@@ -84,7 +85,7 @@ TEST(AbeamDialogue, NoticeInPlaceOfTheDistances) {
   } cases[] = {
       {"equal bearings", "0", "30", "30", "5", orbabeam::parallel_notice},
       {"bearings 180 apart", "0", "30", "210", "5", orbabeam::parallel_notice},
-      {"vast run", "0", "30", "30.001", "3e38", orbabeam::too_large_notice},
+      {"vast run", "0", "30", "30.001", "3e38", orb::too_large_notice},
   };
   for (const Case& c : cases) {
     const RunResult r = run_headless(orbabeam::run_abeam, typed(c.h, c.b1, c.b2, c.run));

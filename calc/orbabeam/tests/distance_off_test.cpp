@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/no_result.hpp"
+
 namespace {
 
 using orbabeam::Abeam;
@@ -68,7 +70,7 @@ TEST(DistanceOff, NoDistancesForParallelBearings) {
       {"opposite, odd figures", 123.4f, 300.1f, 120.1f, 2, orbabeam::parallel_notice},
       // A thousandth of a degree apart: real, but beyond single precision
       // for so long a run.
-      {"nearly parallel, vast run", 0, 30, 30.001f, 3e38f, orbabeam::too_large_notice},
+      {"nearly parallel, vast run", 0, 30, 30.001f, 3e38f, orb::too_large_notice},
   };
   for (const Case& c : cases) EXPECT_EQ(computed(c.h, c.b1, c.b2, c.run).notice, c.notice) << c.name;
   // Nearly parallel over a short run is a (large) distance, not a notice.

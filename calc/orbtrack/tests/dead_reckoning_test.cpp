@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/no_result.hpp"
+
 namespace {
 
 using orbtrack::Track;
@@ -123,9 +125,9 @@ TEST(DeadReckoning, NoPositionAtOrPastAPole) {
       {"from the north pole", 90.0f, 0.0f, 180.0f, 60.0f, orbtrack::pole_notice},
       {"due east at the pole", 90.0f, 0.0f, 90.0f, 60.0f, orbtrack::pole_notice},
       {"departure beyond the pole", 95.0f, 0.0f, 0.0f, 10.0f, orbtrack::pole_notice},
-      {"due east, vast distance near the pole", 89.5959f, 0.0f, 90.0f, 3e38f, orbtrack::too_large_notice},
+      {"due east, vast distance near the pole", 89.5959f, 0.0f, 90.0f, 3e38f, orb::too_large_notice},
       {"due east, longitude beyond single precision", 0.0f, 3.4e38f, 270.0f, 3.4e38f,
-       orbtrack::too_large_notice},
+       orb::too_large_notice},
   };
   for (const Case& c : cases) {
     std::string_view notice;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/orbtrack/dead_reckoning.hpp"
+#include "common/no_result.hpp"
 #include "common/testing/calculator_checks.hpp"
 #include "common/testing/headless.hpp"
 
@@ -80,7 +81,7 @@ TEST(TrackDialogue, NoticeInPlaceOfThePosition) {
       {"past the north pole", "80", "10", "0", "900", orbtrack::pole_notice},
       {"onto the south pole", "-89", "20", "180", "60", orbtrack::pole_notice},
       {"due east at the pole", "90", "0", "90", "60", orbtrack::pole_notice},
-      {"vast distance due east", "89.5959", "0", "90", "3e38", orbtrack::too_large_notice},
+      {"vast distance due east", "89.5959", "0", "90", "3e38", orb::too_large_notice},
   };
   for (const Case& c : cases) {
     const RunResult r = run_headless(orbtrack::run_track, typed(c.lat, c.lo, c.course, c.dist));
