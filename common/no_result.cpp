@@ -1,6 +1,7 @@
 #include "common/no_result.hpp"
 
 #include <cmath>
+#include <limits>
 
 namespace orb {
 
@@ -10,6 +11,8 @@ bool all_finite(std::initializer_list<double> values) {
   }
   return true;
 }
+
+bool fits_single(double value) { return std::fabs(value) <= double(std::numeric_limits<float>::max()); }
 
 void print_no_result(Console& con, std::string_view notice) { con.print_line(notice); }
 

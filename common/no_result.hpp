@@ -12,9 +12,19 @@
 
 namespace orb {
 
+// The notice for figures whose arithmetic runs past the range of the
+// program's numbers.
+inline constexpr std::string_view too_large_notice = "NO RESULT: THE FIGURES ARE TOO LARGE";
+
 // True when every value is a finite number (no NaN, no infinity), so that a
 // template can show it.
 [[nodiscard]] bool all_finite(std::initializer_list<double> values);
+
+// Whether a double is a number within the range of a single, so that it
+// can be stored in a float as a finite value. (Storing a value beyond that
+// range is not defined in C++, and the compiler may assume it never
+// happens, so a float's overflow must be caught before the store.)
+[[nodiscard]] bool fits_single(double value);
 
 // Prints the notice at the cursor, in the colours now current, with a line
 // end.

@@ -8,12 +8,11 @@ namespace orbpace {
 namespace {
 constexpr int box_column = 20;
 constexpr int box_width = 27;
-constexpr const char* too_large_notice = "NO RESULT: THE FIGURES ARE TOO LARGE";
 }  // namespace
 
 void Pace::show_no_result(Outcome outcome, const char* zero_divisor_notice) {
   con.print_line();
-  orb::print_no_result(con, outcome == Outcome::zero_divisor ? zero_divisor_notice : too_large_notice);
+  orb::print_no_result(con, outcome == Outcome::zero_divisor ? std::string_view(zero_divisor_notice) : orb::too_large_notice);
 }
 
 void Pace::hhmmss_to_hours() { time = orb::packed_to_decimal(time); }

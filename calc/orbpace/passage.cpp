@@ -2,15 +2,17 @@
 
 #include <cmath>
 
+#include "common/no_result.hpp"
+
 namespace orbpace {
 
 namespace {
 
 Quantity quotient(float dividend, float divisor) {
   if (divisor == 0.0f) return Quantity{0, Outcome::zero_divisor};
-  const auto value = static_cast<float>(double(dividend) / double(divisor));
-  if (!std::isfinite(value)) return Quantity{0, Outcome::too_large};
-  return Quantity{value, Outcome::computed};
+  const double value = double(dividend) / double(divisor);
+  if (!orb::fits_single(value)) return Quantity{0, Outcome::too_large};
+  return Quantity{static_cast<float>(value), Outcome::computed};
 }
 
 }  // namespace
@@ -20,9 +22,9 @@ Quantity time_for(float rate, float distance) { return quotient(distance, rate);
 Quantity rate_for(float hours, float distance) { return quotient(distance, hours); }
 
 Quantity distance_for(float hours, float rate) {
-  const auto value = static_cast<float>(double(rate) * double(hours));
-  if (!std::isfinite(value)) return Quantity{0, Outcome::too_large};
-  return Quantity{value, Outcome::computed};
+  const double value = double(rate) * double(hours);
+  if (!orb::fits_single(value)) return Quantity{0, Outcome::too_large};
+  return Quantity{static_cast<float>(value), Outcome::computed};
 }
 
 DaysAndHours split_days(float time) {
