@@ -231,12 +231,7 @@ void Sight::finish_sun_sight() {
   compute_altitude_azimuth();
   show_gha_dec();
   if (reduction_mode == 1) show_intercept();
-  con.locate(24, 5);
-  con.print("press a key to continue");
-  con.key_wait();
-  con.color(7, 0);
-  con.cls();
-  con.start("ORBHUB");
+  close_body_sight("press a key to continue", "ORBHUB");
 }
 
 }  // namespace orbsight

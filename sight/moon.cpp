@@ -19,7 +19,7 @@ void Sight::compute_moon() {
     apply_moon_parallax();
     show_intercept();
   }
-  close_body_sight("press any key to continue");
+  close_body_sight("press any key to continue", "orbhub");
 }
 
 void Sight::compute_moon_place() {

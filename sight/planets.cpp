@@ -122,7 +122,7 @@ void Sight::reduce_planet(Planet planet) {
   compute_altitude_azimuth();
   if (model.shows_gha_dec) show_gha_dec();
   if (reduction_mode == 1.0f) show_intercept();
-  close_body_sight(model.closing_line);
+  close_body_sight(model.closing_line, "orbhub");
 }
 
 }  // namespace orbsight

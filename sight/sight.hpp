@@ -189,7 +189,7 @@ struct Sight {
 
   // The close of a Moon or planet sight: the closing line at row 24,
   // column 5, a key, a cleared white-on-black screen, and the menu.
-  [[noreturn]] void close_body_sight(std::string_view closing_line);
+  [[noreturn]] void close_body_sight(std::string_view closing_line, std::string_view menu_name);
 
   // ======================================================================
 };
