@@ -57,4 +57,32 @@ inline void expect_found_colours(ProgramFn program, std::string_view input, cons
   }
 }
 
+// Every combination of the given entry lines, one at each of `prompts`
+// prompts, each line ended by Enter.
+inline std::vector<std::string> all_entry_scripts(const std::vector<std::string>& lines, int prompts) {
+  std::vector<std::string> scripts{""};
+  for (int p = 0; p < prompts; ++p) {
+    std::vector<std::string> longer;
+    for (const std::string& head : scripts) {
+      for (const std::string& line : lines) longer.push_back(head + line + "\r");
+    }
+    scripts = std::move(longer);
+  }
+  return scripts;
+}
+
+// Whatever is typed, the run reaches its closing question and N hands over
+// to the menu, and no figure is a NaN or an infinity (a template shows
+// those as a field of "?"; every result field is two places or more).
+inline void expect_sound_outcomes(ProgramFn program, const std::vector<std::string>& scripts) {
+  for (const std::string& script : scripts) {
+    const RunResult r = run_headless(program, script + "n");
+    ASSERT_EQ(r.ending, RunResult::Ending::handed_over) << script;
+    ASSERT_EQ(r.handed_to, "ORBHUB") << script;
+    for (int row = 1; row <= screen_rows; ++row) {
+      ASSERT_EQ(r.screen.row_text(row).find("??"), std::string::npos) << script << " row " << row;
+    }
+  }
+}
+
 }  // namespace orb::testing

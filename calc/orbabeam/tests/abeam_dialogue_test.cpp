@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "calc/orbabeam/distance_off.hpp"
 #include "common/no_result.hpp"
@@ -109,6 +110,12 @@ TEST(AbeamDialogue, EntriesByTheLineRule) {
   EXPECT_EQ(r.screen.row_trimmed(24), question);
   EXPECT_EQ(r.beeps, 10001 - int(orb::max_input_length));
   EXPECT_EQ(r.ending, RunResult::Ending::handed_over);
+}
+
+TEST(AbeamDialogue, AnyEntriesGiveASoundOutcome) {
+  const std::vector<std::string> lines{"1e309", "nan", "", "1,2,3,4,5", "-3.4e38", "3.4e38", "90", "180",
+                                       "360.0001", "-720", "1e-40"};
+  orb::testing::expect_sound_outcomes(orbabeam::run_abeam, orb::testing::all_entry_scripts(lines, 4));
 }
 
 TEST(AbeamDialogue, ClosingQuestion) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "calc/orbarc/great_circle.hpp"
 #include "common/testing/calculator_checks.hpp"
@@ -112,6 +113,12 @@ TEST(ArcDialogue, EntriesByTheLineRule) {
   const RunResult r = run_headless(orbarc::run_arc, typed("40,70" + std::string(10000, '7'), "50,5"));
   EXPECT_EQ(r.beeps, 10005 - int(orb::max_input_length));
   EXPECT_EQ(r.ending, RunResult::Ending::handed_over);
+}
+
+TEST(ArcDialogue, AnyEntriesGiveASoundOutcome) {
+  const std::vector<std::string> lines{"1e309,nan", "", "1,2,3,4,5", "-3.4e38,3.4e38", "90,0", "-90,180",
+                                       "0,-180", "0,0", "89.5959,1e-40", "45,270", "\x01,\x02"};
+  orb::testing::expect_sound_outcomes(orbarc::run_arc, orb::testing::all_entry_scripts(lines, 2));
 }
 
 TEST(ArcDialogue, ClosingQuestion) {

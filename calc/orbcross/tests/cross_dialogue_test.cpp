@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "calc/orbcross/crossing_latitude.hpp"
 #include "common/testing/calculator_checks.hpp"
@@ -97,6 +98,12 @@ TEST(CrossDialogue, EntriesByTheLineRule) {
   r = run_headless(orbcross::run_cross, typed("45,0", "45,90", "45" + std::string(10000, '0')));
   EXPECT_EQ(r.beeps, 10002 - int(orb::max_input_length));
   EXPECT_EQ(r.ending, RunResult::Ending::handed_over);
+}
+
+TEST(CrossDialogue, AnyEntriesGiveASoundOutcome) {
+  const std::vector<std::string> lines{"1e309,nan", "", "1,2,3,4,5", "-3.4e38,3.4e38", "90,0", "-89.5959,180",
+                                       "0,-180", "45,90.0001", "89.9999,1e-40", "\x01,\x02"};
+  orb::testing::expect_sound_outcomes(orbcross::run_cross, orb::testing::all_entry_scripts(lines, 3));
 }
 
 TEST(CrossDialogue, ClosingQuestion) {

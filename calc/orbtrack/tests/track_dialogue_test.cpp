@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "calc/orbtrack/dead_reckoning.hpp"
 #include "common/no_result.hpp"
@@ -107,6 +108,12 @@ TEST(TrackDialogue, EntriesByTheLineRule) {
   r = run_headless(orbtrack::run_track, typed("1e309", "nan", "", "1,2,3,4,5"));
   EXPECT_EQ(r.screen.row_trimmed(5), "   0 \xF8  1 m  0 s");
   EXPECT_EQ(r.screen.row_trimmed(6), "   0 \xF8  0 m  0 s");
+}
+
+TEST(TrackDialogue, AnyEntriesGiveASoundOutcome) {
+  const std::vector<std::string> lines{"1e309", "nan", "", "1,2,3,4,5", "-3.4e38", "3.4e38", "90", "-89.5959",
+                                       "180", "270", "1e-40"};
+  orb::testing::expect_sound_outcomes(orbtrack::run_track, orb::testing::all_entry_scripts(lines, 4));
 }
 
 TEST(TrackDialogue, ClosingQuestion) {
