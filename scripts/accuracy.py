@@ -7,10 +7,12 @@ angles, declinations and the Moon's horizontal parallax with the apparent
 geocentric places of PyEphem. Also compares the program's dip and refraction
 with the standard formulae (Bennett's refraction, dip 1.76' sqrt(h in m)).
 
-Study (the default): writes docs/accuracy.json, docs/accuracy-by-year.png and
-docs/refraction.png, and prints the tables that the README shows.
+Study (the default): writes docs/accuracy.json, docs/accuracy-by-year.png,
+docs/refraction.png and the figures of the README's accuracy section, and
+prints those figures.
 --check: a small fixed sample, no plots; fails when any body's largest error
-exceeds the limit stated in docs/accuracy-limits.json.
+exceeds the limit stated in docs/accuracy-limits.json, or when the README
+does not show the figures of docs/accuracy.json.
 --write-limits: after the study, writes those limits from its maxima.
 
 Errors are in minutes of arc: a minute of arc is a nautical mile of position.
@@ -40,6 +42,7 @@ except ImportError:
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_PROBE = os.path.join("build", "release", "bin", "almanac_probe")
+DEFAULT_OUT_DIR = os.path.join(ROOT, "docs")
 FIRST_YEAR, LAST_YEAR = 1980, 2050
 STUDY_INSTANTS, STUDY_SEED = 2400, 1980
 CHECK_INSTANTS, CHECK_SEED = 300, 2050
@@ -314,39 +317,148 @@ def altitude_corrections(probe):
 
 # --- output -------------------------------------------------------------------
 
+README = os.path.join(ROOT, "README.md")
+README_BEGIN = "<!-- accuracy figures: written by scripts/accuracy.py -->"
+README_END = "<!-- end of accuracy figures -->"
 
-def markdown_table(bodies, result):
-    lines = [
-        "| Body | GHA·cos dec median | 95% | max | Dec median | 95% | max |",
-        "|---|---:|---:|---:|---:|---:|---:|",
-    ]
-    for body in bodies:
-        e = result[body]
-        g = e["gha_cos_dec"]
-        d = e.get("declination")
-        dec_cells = f"{d['median']:.2f} | {d['p95']:.2f} | {d['max']:.2f}" if d else "– | – | –"
-        lines.append(f"| {display_name(body)} | {g['median']:.2f} | {g['p95']:.2f} | {g['max']:.2f} | {dec_cells} |")
-    return "\n".join(lines)
+# What each body's figures mean at sea, beside the numbers.
+ADVICE = {
+    "sun": "the series leaves out the aberration (20″), which puts the Sun's GHA about 0.4′ small",
+    "moon": "much of it is the series taking Greenwich time for the time of the ephemeris: the minute or so "
+            "between them leaves the Moon about 0.6′ west of its place (GHA too large)",
+    "venus": "the largest errors come near inferior conjunction, when Venus is closest to the Earth",
+    "mars": "the largest errors come near opposition, when Mars is closest to the Earth",
+    "jupiter": "the least accurate body of the almanac, worst when Jupiter is closest to the Earth",
+    "saturn": "",
+}
 
 
-def print_report(bodies, result, corrections, instants):
-    print(f"{len(instants)} instants from {instants[0]:%Y-%m-%d} to {instants[-1]:%Y-%m-%d}, "
-          f"{len(bodies)} bodies; errors in minutes of arc (nautical miles)")
+def minutes(value):
+    text = f"{value:.2f}"
+    return "0.00" if text == "-0.00" else text
+
+
+def cells(summary_entry):
+    return f"{summary_entry['median']:.2f} | {summary_entry['p95']:.2f} | {summary_entry['max']:.2f}"
+
+
+def table_rows(names, bodies):
+    rows = []
+    for body in names:
+        e = bodies[body]
+        dec = cells(e["declination"]) if "declination" in e else "– | – | –"
+        rows.append(f"| {display_name(body)} | {cells(e['gha_cos_dec'])} | {dec} | {e['on_sky']['max']:.2f} |")
+    return rows
+
+
+TABLE_HEAD = [
+    "| Body | GHA·cos dec median | 95% | max | Dec median | 95% | max | on the sky, max |",
+    "|---|---:|---:|---:|---:|---:|---:|---:|",
+]
+
+
+def navigator_sentence(body, e):
+    sky = e["on_sky"]
+    name = display_name(body)
+    if body == "aries":
+        return (f"- **Aries**: the GHA of Aries, which every star's GHA is built on, is within {sky['p95']:.1f}′ "
+                f"95 times in 100 and never more than {sky['max']:.1f}′ off; the sidereal time is the mean one, "
+                f"without the equation of the equinoxes (up to 0.3′).")
+    text = (f"- **{name}**: within {sky['p95']:.1f}′ of its true place 95 times in 100 and never more than "
+            f"{sky['max']:.1f}′ off, so a line of position from a {name} sight can be off by that many miles "
+            f"from the almanac alone")
+    if ADVICE.get(body):
+        text += f"; {ADVICE[body]}"
+    return text + "."
+
+
+def readme_block(study):
+    """The figures of the README's accuracy section, from a study's JSON."""
+    bodies = study["bodies"]
+    solar = [b for b in bodies if not is_star(b)]
+    stars = [b for b in bodies if is_star(b)]
+    by_max = sorted(stars, key=lambda b: bodies[b]["on_sky"]["max"])
+    worst, rest = by_max[-1], by_max[:-1]
+    hp = bodies["moon"]["horizontal_parallax"]
+    refraction = study["altitude_corrections"]["refraction"]
+    dip = study["altitude_corrections"]["dip"]
+    low = refraction["at_altitude"]
+    out = [README_BEGIN, ""]
+    out.append(f"{study['instants']} instants from {study['first'][:10]} to {study['last'][:10]}; "
+               f"{study['reference']}. Errors in minutes of arc (′), which are nautical miles.")
+    out.append("")
+    out += TABLE_HEAD + table_rows(solar, bodies)
+    star_sky = [bodies[b]["on_sky"]["max"] for b in rest]
+    out.append(f"| {len(stars)} stars: median star | "
+               f"{statistics.median(bodies[b]['gha_cos_dec']['median'] for b in stars):.2f} | "
+               f"{statistics.median(bodies[b]['gha_cos_dec']['p95'] for b in stars):.2f} | "
+               f"{statistics.median(bodies[b]['gha_cos_dec']['max'] for b in stars):.2f} | "
+               f"{statistics.median(bodies[b]['declination']['median'] for b in stars):.2f} | "
+               f"{statistics.median(bodies[b]['declination']['p95'] for b in stars):.2f} | "
+               f"{statistics.median(bodies[b]['declination']['max'] for b in stars):.2f} | "
+               f"{statistics.median(star_sky):.2f} |")
+    out += table_rows([worst], bodies)
+    out.append("")
+    out.append(f"Moon's horizontal parallax: median {hp['median']:.2f}′, 95% {hp['p95']:.2f}′, "
+               f"max {hp['max']:.2f}′.")
+    out.append("")
+    out.append("<details><summary>Every star</summary>")
+    out.append("")
+    out += TABLE_HEAD + table_rows(stars, bodies)
+    out.append("")
+    out.append("</details>")
+    out.append("")
+    out.append("For the navigator:")
+    out.append("")
+    out += [navigator_sentence(b, bodies[b]) for b in solar]
+    out.append(f"- **Stars**: {len(rest)} of the {len(stars)} stars are never more than {max(star_sky):.1f}′ off "
+               f"(half of them within {statistics.median(star_sky):.1f}′); **{worst}** is the exception, up to "
+               f"{bodies[worst]['on_sky']['max']:.1f}′, mostly in declination, and growing by "
+               f"{bodies[worst]['growth']['per_decade']:.2f}′ a decade: take a latitude by {worst.title()} "
+               f"as good to about {bodies[worst]['growth']['p95_farthest_decade']:.1f}′ by the 2040s.")
+    out.append("")
+    out.append("Growth with the distance from the series' epoch (J2000.0 for the Sun, Moon, planets and Aries; "
+               "1969.0 for the star places): the slope of the error on the sky in ′ a decade, and the 95th "
+               "percentile in the decade nearest and farthest from the epoch.")
+    out.append("")
+    out.append("| Body | ′ a decade | 95% nearest decade | 95% farthest decade |")
+    out.append("|---|---:|---:|---:|")
+    for body in solar + [worst]:
+        g = bodies[body]["growth"]
+        out.append(f"| {display_name(body)} | {g['per_decade']:+.3f} | {g['p95_nearest_decade']:.2f} | "
+                   f"{g['p95_farthest_decade']:.2f} |")
+    slopes = sorted(bodies[b]["growth"]["per_decade"] for b in rest)
+    out.append(f"| the other {len(rest)} stars | {slopes[0]:+.3f} to {slopes[-1]:+.3f} | | |")
+    out.append("")
+    out.append("Altitude corrections, program against the standard formulae (′):")
+    out.append("")
+    out.append("| apparent altitude | " + " | ".join(f"{float(h):g}°" for h in low) + " |")
+    out.append("|---|" + "---:|" * len(low))
+    out.append("| refraction, program | " + " | ".join(minutes(v['program']) for v in low.values()) + " |")
+    out.append("| refraction, Bennett | " + " | ".join(minutes(v['bennett']) for v in low.values()) + " |")
+    out.append("")
+    w5, w0 = refraction["worst_5_to_90"], refraction["worst_0_to_90"]
+    out.append(f"Above 5° the program's refraction is within {abs(w5['difference']):.2f}′ of Bennett's "
+               f"(largest at {w5['at']:g}°); below 5° it gives up to {abs(w0['difference']):.2f}′ more "
+               f"(at {w0['at']:g}°), where refraction itself varies by more than that with the weather. "
+               f"The dip, 0.97′·√(height in feet), is within {abs(dip['worst_0_to_100_ft']['difference']):.3f}′ "
+               f"of 1.76′·√(height in metres) up to 100 ft.")
+    out.append("")
+    out.append(README_END)
+    return "\n".join(out)
+
+
+def readme_section(text):
+    """The accuracy figures block of the README, or None."""
+    if README_BEGIN not in text or README_END not in text:
+        return None
+    return text[text.index(README_BEGIN):text.index(README_END) + len(README_END)]
+
+
+def print_report(study):
+    print(readme_block(study))
     print()
-    print(markdown_table(bodies, result))
-    print()
-    moon_hp = result["moon"]["horizontal_parallax"]
-    print(f"Moon HP: median {moon_hp['median']:.2f}, 95% {moon_hp['p95']:.2f}, max {moon_hp['max']:.2f}")
-    print()
-    print("Growth with distance from the series' epoch (error on the sky, minutes of arc):")
-    print("| Body | epoch | per decade | 95% nearest decade | 95% farthest decade |")
-    print("|---|---:|---:|---:|---:|")
-    for body in bodies:
-        g = result[body]["growth"]
-        print(f"| {display_name(body)} | {g['epoch_year']:.0f} | {g['per_decade']:+.3f} | "
-              f"{g['p95_nearest_decade']:.2f} | {g['p95_farthest_decade']:.2f} |")
-    print()
-    print(json.dumps(corrections, indent=1))
+    print(json.dumps(study["altitude_corrections"], indent=1, ensure_ascii=False))
 
 
 def plot_by_year(bodies, table, path):
@@ -454,6 +566,18 @@ def check(result, limits_path):
     return failures
 
 
+def readme_agrees(study_path):
+    """The README must show the figures of the committed study."""
+    with open(study_path, encoding="utf-8") as f:
+        study = json.load(f)
+    with open(README, encoding="utf-8") as f:
+        shown = readme_section(f.read())
+    if shown != readme_block(study):
+        return ["README.md does not show the figures of docs/accuracy.json: "
+                "run scripts/accuracy.py"]
+    return []
+
+
 # --- main ---------------------------------------------------------------------
 
 
@@ -461,7 +585,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--probe", default=DEFAULT_PROBE, help=f"the almanac probe (default {DEFAULT_PROBE})")
     parser.add_argument("--instants", type=int, help="number of instants (study 2400, check 300)")
-    parser.add_argument("--out-dir", default=os.path.join(ROOT, "docs"), help="where the figures go")
+    parser.add_argument("--out-dir", default=DEFAULT_OUT_DIR,
+                        help="where the figures go (the README's figures are written only with the default)")
     parser.add_argument("--check", action="store_true", help="compare a small sample with the stated limits")
     parser.add_argument("--write-limits", action="store_true", help="write the stated limits from this study")
     args = parser.parse_args()
@@ -482,6 +607,7 @@ def main():
 
     if args.check:
         failures = check(result, limits_path)
+        failures += readme_agrees(os.path.join(args.out_dir, "accuracy.json"))
         for failure in failures:
             print("accuracy: " + failure)
         print(f"accuracy: {len(instants)} instants, {len(bodies)} bodies, "
@@ -489,13 +615,12 @@ def main():
         return 1 if failures else 0
 
     corrections = altitude_corrections(probe)
-    print_report(bodies, result, corrections["figures"], instants)
     os.makedirs(args.out_dir, exist_ok=True)
     for body in bodies:
         result[body]["by_five_years"] = by_year(table[body], 5)
     study = {
-        "reference": f"PyEphem {ephem.__version__}, apparent geocentric places of date; "
-                     "GHA from apparent sidereal time",
+        "reference": f"PyEphem {ephem.__version__}, apparent geocentric places of date, "
+                     "GHA from the apparent sidereal time",
         "unit": "minutes of arc (nautical miles); GHA error times cos(declination)",
         "instants": len(instants),
         "first": f"{instants[0]:%Y-%m-%d %H:%M:%S}",
@@ -503,9 +628,18 @@ def main():
         "bodies": result,
         "altitude_corrections": corrections["figures"],
     }
+    print_report(study)
     with open(os.path.join(args.out_dir, "accuracy.json"), "w", encoding="utf-8") as f:
         json.dump(study, f, indent=1, ensure_ascii=False)
         f.write("\n")
+    if args.out_dir == DEFAULT_OUT_DIR:
+        with open(README, encoding="utf-8") as f:
+            readme = f.read()
+        old = readme_section(readme)
+        if old is None:
+            sys.exit(f"README.md has no block between '{README_BEGIN}' and '{README_END}'")
+        with open(README, "w", encoding="utf-8") as f:
+            f.write(readme.replace(old, readme_block(study)))
     plot_by_year(bodies, table, os.path.join(args.out_dir, "accuracy-by-year.png"))
     plot_refraction(corrections["curves"], os.path.join(args.out_dir, "refraction.png"))
     if args.write_limits:
