@@ -1,0 +1,156 @@
+// The renderer's bytes through a terminal emulator: after every frame of a
+// long run of random edits, the emulated terminal shows exactly the screen
+// model (glyphs, colours, cursor), whatever the terminal showed before.
+#include <gtest/gtest.h>
+#include <vterm.h>
+
+#include <random>
+#include <string>
+
+#include "common/cp437.hpp"
+#include "common/renderer.hpp"
+
+namespace {
+
+using orb::Colours;
+using orb::Screen;
+
+constexpr int ansi_of_dos[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+bool blank(std::uint8_t ch) { return ch == ' ' || ch == 0 || ch == 0xFF; }
+
+std::uint32_t code_point(std::uint8_t ch) {
+  const std::string_view g = orb::cp437::to_utf8(ch);
+  const auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(g[i])); };
+  if (g.size() == 1) return b(0);
+  if (g.size() == 2) return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+  return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+}
+
+class Emulator {
+ public:
+  Emulator(int rows, int columns) : vt_(vterm_new(rows, columns)), rows_(rows), columns_(columns) {
+    vterm_set_utf8(vt_, 1);
+    screen_ = vterm_obtain_screen(vt_);
+    static const VTermScreenCallbacks callbacks{nullptr, nullptr, nullptr, &on_termprop,
+                                                nullptr, nullptr, nullptr, nullptr};
+    vterm_screen_set_callbacks(screen_, &callbacks, this);
+    vterm_screen_reset(screen_, 1);
+  }
+  ~Emulator() { vterm_free(vt_); }
+  Emulator(const Emulator&) = delete;
+  Emulator& operator=(const Emulator&) = delete;
+
+  void feed(const std::string& bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
+
+  VTermScreenCell cell(int row, int column) const {
+    VTermScreenCell c{};
+    vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &c);
+    return c;
+  }
+
+  // Compares every cell with the model; returns the first difference.
+  std::string difference(const Screen& model, bool colour) const {
+    for (int r = 1; r <= orb::screen_rows; ++r) {
+      for (int c = 1; c <= orb::screen_columns; ++c) {
+        const orb::Cell& m = model.cell(r, c);
+        const VTermScreenCell t = cell(r, c);
+        const std::string where = " at " + std::to_string(r) + "," + std::to_string(c);
+        const bool shown_blank = t.chars[0] == 0 || t.chars[0] == ' ' || t.chars[0] == 0xA0;
+        if (t.attrs.bold || t.attrs.underline) return "attributes left over" + where;
+        if (blank(m.ch) ? !shown_blank : t.chars[0] != code_point(m.ch)) return "glyph" + where;
+        if (colour) {
+          if (!VTERM_COLOR_IS_INDEXED(&t.bg) || t.bg.indexed.idx != ansi_of_dos[m.colours.bg]) return "bg" + where;
+          if (!blank(m.ch) && (!VTERM_COLOR_IS_INDEXED(&t.fg) || t.fg.indexed.idx != ansi_of_dos[m.colours.fg])) {
+            return "fg" + where;
+          }
+          if (t.attrs.reverse) return "reverse" + where;
+        } else {
+          const bool light = m.colours.bg == 7 || m.colours.bg >= 8;
+          if (!VTERM_COLOR_IS_DEFAULT_BG(&t.bg) || !VTERM_COLOR_IS_DEFAULT_FG(&t.fg)) return "colour sent" + where;
+          if ((t.attrs.reverse != 0) != light) return "reverse" + where;
+        }
+      }
+    }
+    // Outside the screen on a larger terminal: nothing left over.
+    for (int r = 1; r <= rows_; ++r) {
+      for (int c = r <= orb::screen_rows ? orb::screen_columns + 1 : 1; c <= columns_; ++c) {
+        if (cell(r, c).chars[0] != 0) return "outside the screen at " + std::to_string(r) + "," + std::to_string(c);
+      }
+    }
+    if (cursor_visible_ != model.cursor_visible()) return "cursor visibility";
+    if (model.cursor_visible()) {
+      VTermPos pos{};
+      vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+      if (pos.row + 1 != model.row() || pos.col + 1 != model.column()) return "cursor position";
+    }
+    return {};
+  }
+
+ private:
+  static int on_termprop(VTermProp prop, VTermValue* val, void* user) {
+    if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<Emulator*>(user)->cursor_visible_ = val->boolean != 0;
+    return 1;
+  }
+
+  VTerm* vt_;
+  VTermScreen* screen_ = nullptr;
+  int rows_, columns_;
+  bool cursor_visible_ = true;
+};
+
+// Text a program might print: letters, blanks, box lines, the degree sign.
+std::string random_text(std::mt19937& rng) {
+  static constexpr char pieces[] = {'A', 'z', '7', ' ', ' ', ' ', '\xC9', '\xCD', '\xBA', '\xF8', '.', '\x18', '\0', '\xFF'};
+  std::uniform_int_distribution<int> length(1, 90), pick(0, sizeof pieces - 1);
+  std::string out;
+  for (int n = length(rng); n > 0; --n) out += pieces[pick(rng)];
+  return out;
+}
+
+void random_edit(Screen& s, std::mt19937& rng) {
+  std::uniform_int_distribution<int> what(0, 19), row(1, 25), column(1, 80), colour(0, 15), few(0, 3);
+  switch (what(rng)) {
+    case 0: s.clear(); break;
+    case 1: s.set_cursor_visible(!s.cursor_visible()); break;
+    case 2: s.line_end(); break;
+    default: {
+      const Colours palette[] = {{7, 0}, {7, 1}, {3, 1}, {1, 7}, {0, 7}, {14, 1}};
+      if (few(rng) == 0) s.set_colours(Colours{static_cast<std::uint8_t>(colour(rng)), static_cast<std::uint8_t>(colour(rng))});
+      else s.set_colours(palette[std::uniform_int_distribution<int>(0, 5)(rng)]);
+      s.locate(row(rng), column(rng));
+      s.put_text(random_text(rng));
+    }
+  }
+}
+
+struct Form {
+  const char* what;
+  int rows, columns;
+  bool colour;
+};
+
+TEST(RendererEmulated, TerminalShowsTheModelAfterEveryFrame) {
+  for (const Form& form : {Form{"80 x 25", 25, 80, true}, Form{"100 x 30", 30, 100, true},
+                           Form{"80 x 25, no colour", 25, 80, false}, Form{"81 x 26, no colour", 26, 81, false}}) {
+    std::mt19937 rng(20240611);
+    Emulator term(form.rows, form.columns);
+    // Left over from whatever ran before: colours, text everywhere.
+    std::string junk = "\x1b[31;42m";
+    for (int i = 0; i < form.rows * form.columns; ++i) junk += static_cast<char>('a' + i % 26);
+    term.feed(junk + "\x1b[1;4m\x1b[5;5H");
+    orb::Renderer renderer(form.colour);
+    renderer.resize(orb::TerminalSize{form.rows, form.columns});
+    Screen model;
+    for (int frame = 0; frame < 400; ++frame) {
+      const int edits = std::uniform_int_distribution<int>(0, 4)(rng);
+      for (int e = 0; e < edits; ++e) random_edit(model, rng);
+      if (frame % 97 == 50) renderer.redraw_all();  // as after Ctrl-Z
+      term.feed(renderer.frame(model));
+      const std::string diff = term.difference(model, form.colour);
+      ASSERT_EQ(diff, "") << form.what << ", frame " << frame;
+    }
+  }
+}
+
+}  // namespace
