@@ -153,4 +153,37 @@ TEST(RendererEmulated, TerminalShowsTheModelAfterEveryFrame) {
   }
 }
 
+TEST(RendererEmulated, WritesAtTheLastColumnAndCorner) {
+  // Cells in column 80 leave a terminal waiting to wrap; the cursor moves
+  // after them must not be off by one.
+  struct Step {
+    int row, column;
+    std::string text;
+    int cursor_row, cursor_column;  // shown there afterwards
+  };
+  const Step steps[] = {
+      {3, 71, "0123456789", 3, 75},   // ends at column 80, the cursor back on the row
+      {3, 80, "X", 3, 80},            // the cursor on the cell just written
+      {4, 1, "", 3, 1},               // back to the row's start
+      {25, 75, "corner", 25, 74},     // the bottom right cell, no scroll
+      {25, 80, "Z", 24, 80},          // and once more, the cursor above it
+      {10, 1, std::string(80, 'w'), 10, 40},
+  };
+  Emulator term(25, 80);
+  orb::Renderer renderer;
+  Screen model;
+  term.feed(renderer.frame(model));
+  for (const Step& step : steps) {
+    model.locate(step.row, step.column);
+    model.put_text(step.text);
+    model.locate(step.cursor_row, step.cursor_column);
+    model.set_cursor_visible(true);
+    term.feed(renderer.frame(model));
+    ASSERT_EQ(term.difference(model, true), "") << step.row << "," << step.column;
+    model.set_cursor_visible(false);
+    term.feed(renderer.frame(model));
+    ASSERT_EQ(term.difference(model, true), "") << step.row << "," << step.column << ", cursor hidden";
+  }
+}
+
 }  // namespace
