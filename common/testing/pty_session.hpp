@@ -29,6 +29,10 @@ struct Options {
   int columns = 80;
   // Full path of an executable to run instead of bin_dir()/program.
   std::string path;
+  // Runs the program as a shell runs a job: in a process group of its own
+  // in the foreground, under a small parent in the same session, so that
+  // Ctrl-Z can stop it (a session leader's own group cannot be stopped).
+  bool job_control = false;
 };
 
 // A terminal cell as the emulator holds it.
@@ -69,7 +73,10 @@ class Session {
   // Waits for the child (and whatever it exec'd into) to exit; its exit
   // status, or a negated signal number, or nothing on timeout.
   std::optional<int> wait_exit(std::chrono::milliseconds timeout = 5s);
+  // The program's process id (under job control, not its parent's).
   [[nodiscard]] pid_t pid() const;
+  // Whether the program is stopped (as by Ctrl-Z).
+  [[nodiscard]] bool stopped() const;
   [[nodiscard]] int master_fd() const;
   // The terminal settings as the child's side sees them now.
   [[nodiscard]] termios terminal_settings() const;

@@ -107,4 +107,35 @@ TEST(TerminalRestore, EndOfInputEndsWithStatusOne) {
   EXPECT_TRUE(*status == 1 || *status == 128 + SIGHUP) << *status;
 }
 
+TEST(TerminalRestore, CtrlZStopsWithTheTerminalRestoredAndResumesRedrawn) {
+  const termios found = fresh_settings();
+  Options o = menu();
+  o.job_control = true;
+  Session s(o);
+  start_menu(s);
+  s.send("\x1b[B");  // the bar to item 2
+  s.settle(100ms);
+  s.send("\x1a");
+  ASSERT_TRUE(s.wait_until([](const Session& t) { return t.stopped(); }));
+  s.settle(50ms);
+  expect_same_settings(found, s.terminal_settings());
+  EXPECT_TRUE(s.cursor_visible());
+  const std::size_t before_resume = s.output().size();
+  s.signal(SIGCONT);
+  // Raw mode again, and the whole screen drawn afresh.
+  ASSERT_TRUE(s.wait_until([](const Session& t) { return (t.terminal_settings().c_lflag & ICANON) == 0; }));
+  ASSERT_TRUE(s.wait_until([&](const Session& t) {
+    return t.output().find("\x1b[2J", before_resume) != std::string::npos && t.row(18).find("to Hi-Lite") != std::string::npos;
+  }));
+  s.settle(100ms);
+  EXPECT_FALSE(s.cursor_visible());
+  EXPECT_EQ(s.cell(7, 23).bg_index, 7);  // the bar where it was
+  s.send("\x1b[B");
+  s.settle(150ms);
+  EXPECT_EQ(s.cell(8, 23).bg_index, 7);
+  s.send("\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\r");  // from item 3 to item 11, Quit to DOS
+  EXPECT_EQ(s.wait_exit(), 0);
+  expect_same_settings(found, s.terminal_settings());
+}
+
 }  // namespace

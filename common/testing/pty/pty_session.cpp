@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -66,12 +67,38 @@ void append_utf8(std::string& out, std::uint32_t cp) {
   }
 }
 
+// In the session leader: starts the program as a foreground job and ends
+// as it ends (the same exit status, or the same signal).
+[[noreturn]] void run_as_job(const std::string& path, char* const* argv, char* const* env, int report) {
+  const pid_t program = ::fork();
+  if (program == 0) {
+    ::signal(SIGTTOU, SIG_IGN);  // taking the foreground from the background
+    ::setpgid(0, 0);
+    ::tcsetpgrp(0, ::getpid());
+    ::signal(SIGTTOU, SIG_DFL);
+    ::execve(path.c_str(), argv, env);
+    _exit(127);
+  }
+  ::setpgid(program, program);
+  [[maybe_unused]] const ssize_t n = ::write(report, &program, sizeof program);
+  ::close(report);
+  int status = 0;
+  while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status)) {
+    ::signal(WTERMSIG(status), SIG_DFL);
+    ::kill(::getpid(), WTERMSIG(status));
+  }
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128);
+}
+
 }  // namespace
 
 std::string bin_dir() { return ORB_BIN_DIR; }
 
 struct Session::Impl {
-  pid_t pid = -1;
+  pid_t pid = -1;          // the child of this process
+  pid_t program_pid = -1;  // the program itself
   int master = -1;
   bool exited = false;
   int exit_status = 0;
@@ -187,6 +214,8 @@ Session::Session(const Options& options) : impl_(std::make_unique<Impl>()) {
   size.ws_row = static_cast<unsigned short>(options.rows);
   size.ws_col = static_cast<unsigned short>(options.columns);
   const std::string& dir = options.working_directory;
+  int report[2];  // the program's pid, under job control
+  if (::pipe2(report, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   s.pid = ::forkpty(&s.master, nullptr, nullptr, &size);
   if (s.pid < 0) throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
   if (s.pid == 0) {
@@ -196,9 +225,17 @@ Session::Session(const Options& options) : impl_(std::make_unique<Impl>()) {
     sigprocmask(SIG_SETMASK, &none, nullptr);
     for (int sig = 1; sig < NSIG; ++sig) ::signal(sig, SIG_DFL);
     if (!dir.empty() && ::chdir(dir.c_str()) != 0) _exit(126);
+    if (options.job_control) run_as_job(path, argv.data(), env.data(), report[1]);
     ::execve(path.c_str(), argv.data(), env.data());
     _exit(127);
   }
+  ::close(report[1]);
+  s.program_pid = s.pid;
+  if (options.job_control) {
+    pid_t program = -1;
+    if (::read(report[0], &program, sizeof program) == static_cast<ssize_t>(sizeof program)) s.program_pid = program;
+  }
+  ::close(report[0]);
   ::fcntl(s.master, F_SETFD, FD_CLOEXEC);
   ::tcgetattr(s.master, &s.last_settings);
 }
@@ -206,6 +243,7 @@ Session::Session(const Options& options) : impl_(std::make_unique<Impl>()) {
 Session::~Session() {
   Impl& s = *impl_;
   if (!s.exited && s.pid > 0) {
+    if (s.program_pid != s.pid) ::kill(s.program_pid, SIGKILL);
     ::kill(s.pid, SIGKILL);
     s.reap(0);
   }
@@ -304,7 +342,16 @@ std::optional<int> Session::wait_exit(std::chrono::milliseconds timeout) {
   return s.exit_status;
 }
 
-pid_t Session::pid() const { return impl_->pid; }
+pid_t Session::pid() const { return impl_->program_pid; }
+
+bool Session::stopped() const {
+  std::ifstream stat("/proc/" + std::to_string(impl_->program_pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  // "pid (name) state ...": the state follows the last ')'.
+  const std::size_t paren = line.rfind(')');
+  return paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] == 'T';
+}
 
 int Session::master_fd() const { return impl_->master; }
 
@@ -313,7 +360,7 @@ termios Session::terminal_settings() const {
   return impl_->last_settings;
 }
 
-void Session::signal(int signo) { ::kill(impl_->pid, signo); }
+void Session::signal(int signo) { ::kill(impl_->program_pid, signo); }
 
 void Session::hang_up() {
   Impl& s = *impl_;
