@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/testing/headless.hpp"
+#include "common/testing/calculator_checks.hpp"
 
 namespace {
 
@@ -142,6 +143,20 @@ TEST(StarFinderDialogue, BadLinesAtEveryPrompt) {
   EXPECT_EQ(r.beeps, 10000 - 255 + 1);
   EXPECT_EQ(r.handed_to, "ORBHUB");
   EXPECT_EQ(r.screen.row_trimmed(9), blanks(30) + "Declination Equals 0");
+}
+
+TEST(StarFinderDialogue, EverySightOfOddTextsEndsSoundly) {
+  // Texts of the lengths taken, and odd bearings: each run reaches the
+  // closing question with no "?" field.
+  std::vector<std::string> scripts;
+  for (const char* altitude : {"00.0000", "89.5959", "-0.3000", "ab.cdef", "99.9999", "1e309.0"}) {
+    for (const char* latitude : {"-45.3020", "45.0000", "-0.3000", "9999999", "-99.9999", "nan.nan"}) {
+      for (const char* bearing : {"", "nan", "1e309", "-720", "3e38", "1,2,3,4,5"}) {
+        scripts.push_back(std::string(altitude) + "\r" + latitude + "\r" + bearing + "\r");
+      }
+    }
+  }
+  orb::testing::expect_sound_outcomes(orbfind::run_star_finder, scripts);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/testing/headless.hpp"
+#include "common/testing/calculator_checks.hpp"
 
 namespace {
 
@@ -106,6 +107,16 @@ TEST(LoxoDialogue, LongLine) {
   EXPECT_EQ(r.screen.row_trimmed(7), departure + "0,0");
   EXPECT_EQ(r.screen.row_trimmed(11), "COURSE = 270.0  DISTANCE =  600.0");
   EXPECT_EQ(r.screen.row_trimmed(12), run_again);
+}
+
+TEST(LoxoDialogue, EveryPairOfOddLinesEndsSoundly) {
+  // No line here lies at a pole, so each pair is one departure and one
+  // destination; every run reaches the closing question with no "?" field.
+  const std::vector<std::string> lines{
+      "",         "1e309,nan",    "1,2,3,4,5",       "\x01\x02\x03", "45.3,-179.59",
+      "-89.5959,180", "0.0001,-0.0001", "89.5959,1e308", std::string(300, '1').insert(2, "."),
+  };
+  orb::testing::expect_sound_outcomes(orbloxo::run_loxo, orb::testing::all_entry_scripts(lines, 2));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/testing/headless.hpp"
+#include "common/testing/calculator_checks.hpp"
 
 namespace {
 
@@ -165,6 +166,19 @@ TEST(MeetDialogue, BadLines) {
     EXPECT_EQ(r.screen.row_trimmed(13), at25(c.row13)) << c.name;
     EXPECT_EQ(r.handed_to, "ORBHUB") << c.name;
   }
+}
+
+TEST(MeetDialogue, EverySightingOfOddLinesEndsSoundly) {
+  // Distance, both speeds and the path from odd lines, the bearing from
+  // values it takes: each run reaches the closing question with no "?" field.
+  const std::vector<std::string> lines{"", "0", "1e309", "nan", "-7.5", "1e19", "3e38", "5,6,7"};
+  std::vector<std::string> scripts;
+  for (const std::string& head : orb::testing::all_entry_scripts(lines, 3)) {
+    for (const char* bearing : {"1", "90", "359.9999"}) {
+      for (const std::string& path : lines) scripts.push_back(head + bearing + "\r" + path + "\r");
+    }
+  }
+  orb::testing::expect_sound_outcomes(orbmeet::run_meet, scripts);
 }
 
 }  // namespace
