@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""CPU time that the suite's programs use while they wait for a key.
+"""How fast the suite's programs start, and what they cost while they wait.
 
-Starts each program in a pseudo-terminal of its own (80x25, in an empty
-working directory), lets it draw its first screen, then reads the processor
-time it has used (user + system, from /proc/<pid>/stat) at the start and the
-end of an idle spell in which no key is sent. Prints one line a program and
-exits with status 1 when any of them used processor time while idle.
+Starts each program, one after another, in a pseudo-terminal of its own
+(80x25, in an empty working directory) and takes the time from the start to
+the end of its first screen (the last byte before the output falls silent
+for a tenth of a second). Then, with all of them waiting for a key, reads the
+processor time each has used (user + system, from /proc/<pid>/stat) at the
+start and the end of an idle spell in which no key is sent. Prints one line
+a program and exits with status 1 when any of them used processor time
+while idle.
 
-    tools/idle_cpu.py [--bin-dir build/release/bin] [--seconds 5]
+    tools/start_and_idle.py [--bin-dir build/release/bin] [--seconds 5]
 """
 
 import argparse
@@ -59,6 +62,25 @@ def drain(fds, seconds):
                 fds = [f for f in fds if f != fd]
 
 
+def first_frame(fd, started, quiet=0.1, limit=2.0):
+    """Bytes of the first screen and the seconds from `started` to its
+    last byte."""
+    size, last = 0, None
+    while time.monotonic() - started < limit:
+        ready, _, _ = select.select([fd], [], [], quiet)
+        if not ready:
+            if last is not None:
+                break
+            continue
+        try:
+            chunk = os.read(fd, 65536)
+        except OSError:
+            break
+        size += len(chunk)
+        last = time.monotonic()
+    return size, (None if last is None else last - started)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--bin-dir", default=os.path.join("build", "release", "bin"))
@@ -73,9 +95,11 @@ def main():
     workdir = tempfile.mkdtemp(prefix="idle_cpu_")
     running = {}
     try:
+        first = {}
         for name in names:
+            started = time.monotonic()
             running[name] = start(os.path.abspath(os.path.join(args.bin_dir, name)), workdir)
-        first = drain([fd for _, fd in running.values()], 1.0)
+            first[name] = first_frame(running[name][1], started)
         before = {name: cpu_ticks(pid) for name, (pid, _) in running.items()}
         idle = drain([fd for _, fd in running.values()], args.seconds)
         after = {name: cpu_ticks(pid) for name, (pid, _) in running.items()}
@@ -89,14 +113,16 @@ def main():
         os.rmdir(workdir)
 
     busy = False
-    print(f"idle for {args.seconds:g} s after the first screen; processor time in clock ticks of "
-          f"1/{clock_ticks} s")
+    print(f"first screen: bytes and time from the start; then idle for {args.seconds:g} s: processor time "
+          f"in clock ticks of 1/{clock_ticks} s")
     for name, (_, fd) in running.items():
         used = after[name] - before[name]
         busy = busy or used > 0
         share = 100.0 * used / clock_ticks / args.seconds
-        print(f"{name:9s} first screen {first[fd]:5d} bytes, idle {used} ticks = {share:.1f}% CPU, "
-              f"{idle[fd]} bytes sent while idle")
+        size, seconds = first[name]
+        shown = "none" if seconds is None else f"{1000.0 * seconds:5.1f} ms"
+        print(f"{name:9s} first screen {size:5d} bytes after {shown}; idle {used} ticks = {share:.1f}% CPU, "
+              f"{idle[fd]} bytes sent")
     return 1 if busy else 0
 
 
