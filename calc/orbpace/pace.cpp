@@ -8,11 +8,13 @@ namespace orbpace {
 namespace {
 constexpr int box_column = 20;
 constexpr int box_width = 27;
+constexpr std::string_view zero_rate_notice = "NO TIME: THE RATE IS ZERO";
+constexpr std::string_view zero_time_notice = "NO RATE: THE TIME IS ZERO";
 }  // namespace
 
-void Pace::show_no_result(Outcome outcome, const char* zero_divisor_notice) {
+void Pace::show_no_result(std::string_view notice) {
   con.print_line();
-  orb::print_no_result(con, outcome == Outcome::zero_divisor ? std::string_view(zero_divisor_notice) : orb::too_large_notice);
+  orb::print_no_result(con, notice);
 }
 
 void Pace::hhmmss_to_hours() { time = orb::packed_to_decimal(time); }
@@ -33,7 +35,7 @@ void Pace::time_from_rate_and_distance() {
   con.input("ENTER RATE AND DISTANCE R,D", rate, distance);
   const Quantity t = time_for(rate, distance);
   if (t.outcome != Outcome::computed) {
-    show_no_result(t.outcome, "NO TIME: THE RATE IS ZERO");
+    show_no_result(t.outcome == Outcome::zero_divisor ? zero_rate_notice : orb::too_large_notice);
     return;
   }
   time = t.value;
@@ -45,7 +47,7 @@ void Pace::time_from_rate_and_distance() {
   }
   const DaysAndHours split = split_days(time);
   if (!split.exact) {
-    show_no_result(Outcome::too_large, "");
+    show_no_result(orb::too_large_notice);
     return;
   }
   days = split.days;
@@ -65,7 +67,7 @@ void Pace::rate_from_time_and_distance() {
   hhmmss_to_hours();
   const Quantity r = rate_for(time, distance);
   if (r.outcome != Outcome::computed) {
-    show_no_result(r.outcome, "NO RATE: THE TIME IS ZERO");
+    show_no_result(r.outcome == Outcome::zero_divisor ? zero_time_notice : orb::too_large_notice);
     return;
   }
   rate = r.value;
@@ -83,7 +85,7 @@ void Pace::distance_from_time_and_rate() {
   hhmmss_to_hours();
   const Quantity d = distance_for(time, rate);
   if (d.outcome != Outcome::computed) {
-    show_no_result(d.outcome, "");
+    show_no_result(orb::too_large_notice);
     return;
   }
   distance = d.value;

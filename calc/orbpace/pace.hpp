@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "calc/orbpace/choice_box.hpp"
 #include "calc/orbpace/passage.hpp"
@@ -39,7 +40,7 @@ struct Pace {
   // is set, prints them.
   void time_display();
   // One line in place of a result that cannot be computed.
-  void show_no_result(Outcome outcome, const char* zero_divisor_notice);
+  void show_no_result(std::string_view notice);
 };
 
 void run_pace(orb::Console& con);
