@@ -30,9 +30,10 @@ struct Options {
   // Full path of an executable to run instead of bin_dir()/program.
   std::string path;
   // Runs the program as a shell runs a job: in a process group of its own
-  // in the foreground, under a small parent in the same session, so that
-  // Ctrl-Z can stop it (a session leader's own group cannot be stopped).
-  bool job_control = false;
+  // in the foreground, under a small parent in the same session that ends
+  // as the program ends, so that Ctrl-Z can stop it. Off: the program is
+  // the session leader itself, whose group the kernel never stops.
+  bool job_control = true;
 };
 
 // A terminal cell as the emulator holds it.

@@ -109,9 +109,7 @@ TEST(TerminalRestore, EndOfInputEndsWithStatusOne) {
 
 TEST(TerminalRestore, CtrlZStopsWithTheTerminalRestoredAndResumesRedrawn) {
   const termios found = fresh_settings();
-  Options o = menu();
-  o.job_control = true;
-  Session s(o);
+  Session s(menu());  // run as a job, as from a shell
   start_menu(s);
   s.send("\x1b[B");  // the bar to item 2
   s.settle(100ms);

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -80,12 +81,16 @@ void append_utf8(std::string& out, std::uint32_t cp) {
     _exit(127);
   }
   ::setpgid(program, program);
+  // A hang-up ends the program; this parent waits to report how.
+  ::signal(SIGHUP, SIG_IGN);
   [[maybe_unused]] const ssize_t n = ::write(report, &program, sizeof program);
   ::close(report);
   int status = 0;
   while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
   }
   if (WIFSIGNALED(status)) {
+    const rlimit no_core{0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core);
     ::signal(WTERMSIG(status), SIG_DFL);
     ::kill(::getpid(), WTERMSIG(status));
   }
