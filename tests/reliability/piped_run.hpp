@@ -20,6 +20,10 @@ struct PipedOptions {
   std::vector<std::string> arguments;    // after the program name
   std::vector<std::string> environment;  // the whole environment of the run
   std::chrono::milliseconds timeout{20000};
+  // Run as this user and group (a test run as root uses it to meet
+  // permissions at all); -1 keeps the test's own.
+  int uid = -1;
+  int gid = -1;
 };
 
 // The full path of a suite program in the build's executable directory.
