@@ -11,9 +11,10 @@ Study (the default): writes docs/accuracy.json, docs/accuracy-by-year.png,
 docs/refraction.png and the figures of the README's accuracy section, and
 prints those figures.
 --check: a small fixed sample, no plots; fails when any body's largest error
-exceeds the limit stated in docs/accuracy-limits.json, or when the README
-does not show the figures of docs/accuracy.json.
---write-limits: after the study, writes those limits from its maxima.
+exceeds the maximum stated in docs/accuracy-limits.json (the README's, rounded
+up), or its 95th percentile exceeds the one recorded there for this sample,
+or when the README does not show the figures of docs/accuracy.json.
+--write-limits: after the study, writes those limits from its figures.
 
 Errors are in minutes of arc: a minute of arc is a nautical mile of position.
 The hour-angle error is taken times the cosine of the declination, so that it
@@ -46,10 +47,6 @@ DEFAULT_OUT_DIR = os.path.join(ROOT, "docs")
 FIRST_YEAR, LAST_YEAR = 1980, 2050
 STUDY_INSTANTS, STUDY_SEED = 2400, 1980
 CHECK_INSTANTS, CHECK_SEED = 300, 2050
-# What a later run may exceed the stated maximum by before the check fails,
-# in minutes of arc: the stated maxima come from another sample.
-CHECK_MARGIN = 0.05
-CHECK_MARGIN_FRACTION = 0.05
 
 EARTH_EQUATORIAL_RADIUS_KM = 6378.137
 AU_KM = 149597870.7
@@ -530,39 +527,52 @@ def plot_refraction(curves, path):
 # --- limits -------------------------------------------------------------------
 
 
-def stated_limits(result):
-    """The study's maxima rounded up a little: to the next 0.1' above 110 %
-    of the maximum."""
-    def up(value):
-        return math.ceil(value * 1.1 * 10.0 + 1e-9) / 10.0
+GUARDED = ("gha_cos_dec", "declination", "horizontal_parallax")
 
-    limits = {}
-    for body, e in result.items():
-        entry = {"gha_cos_dec": up(e["gha_cos_dec"]["max"])}
-        if "declination" in e:
-            entry["declination"] = up(e["declination"]["max"])
-        if "horizontal_parallax" in e:
-            entry["horizontal_parallax"] = up(e["horizontal_parallax"]["max"])
-        limits[body] = entry
-    return limits
+
+def stated_limits(result, guard_result):
+    """The study's largest errors rounded up a little (to the next 0.1'
+    above 110 % of the figure): the stated maxima. And the 95th percentiles
+    of the guard's own fixed sample, rounded up to 0.01', which catch a
+    smaller change than a maximum can."""
+    def up(value, step):
+        return math.ceil(value * (1.1 if step == 0.1 else 1.0) / step - 1e-9) * step
+
+    return {
+        "maximum_error_minutes": {
+            body: {q: round(up(e[q]["max"], 0.1), 1) for q in GUARDED if q in e} for body, e in result.items()
+        },
+        "guard_sample_p95_minutes": {
+            body: {q: round(up(e[q]["p95"], 0.01), 2) for q in GUARDED if q in e}
+            for body, e in guard_result.items()
+        },
+    }
+
+
+# How far the guard's sample may go beyond the limits: (fraction, minutes).
+CHECK_MARGINS = {"maximum_error_minutes": (0.05, 0.05), "guard_sample_p95_minutes": (0.03, 0.03)}
 
 
 def check(result, limits_path):
     with open(limits_path, encoding="utf-8") as f:
-        limits = json.load(f)["maximum_error_minutes"]
+        stated = json.load(f)
     failures = []
-    for body, e in result.items():
-        if body not in limits:
-            failures.append(f"{body}: no stated limit")
-            continue
-        for quantity, stated in limits[body].items():
-            found = e[quantity]["max"]
-            allowed = stated * (1.0 + CHECK_MARGIN_FRACTION) + CHECK_MARGIN
-            if found > allowed:
-                failures.append(f"{body} {quantity}: {found:.3f}' > stated {stated:.2f}' (+ margin: {allowed:.3f}')")
-    for body in limits:
-        if body not in result:
-            failures.append(f"{body}: stated but not measured")
+    for key, statistic in (("maximum_error_minutes", "max"), ("guard_sample_p95_minutes", "p95")):
+        fraction, minutes = CHECK_MARGINS[key]
+        limits = stated[key]
+        for body, e in result.items():
+            if body not in limits:
+                failures.append(f"{body}: no stated {statistic} limit")
+                continue
+            for quantity, limit in limits[body].items():
+                found = e[quantity][statistic]
+                allowed = limit * (1.0 + fraction) + minutes
+                if found > allowed:
+                    failures.append(f"{body} {quantity} {statistic}: {found:.3f}' > stated {limit:.2f}' "
+                                    f"(+ margin: {allowed:.3f}')")
+        for body in limits:
+            if body not in result:
+                failures.append(f"{body}: stated but not measured")
     return failures
 
 
@@ -643,10 +653,14 @@ def main():
     plot_by_year(bodies, table, os.path.join(args.out_dir, "accuracy-by-year.png"))
     plot_refraction(corrections["curves"], os.path.join(args.out_dir, "refraction.png"))
     if args.write_limits:
+        guard_instants = sample_instants(CHECK_INSTANTS, CHECK_SEED)
+        guard_result = figures(bodies, errors(bodies, guard_instants, program_places(probe, bodies, guard_instants),
+                                              reference_places(bodies, guard_instants)))
         with open(limits_path, "w", encoding="utf-8") as f:
-            json.dump({"unit": "minutes of arc; the largest error the study found, rounded up; "
-                               "scripts/check-accuracy allows a small margin beyond it",
-                       "maximum_error_minutes": stated_limits(result)}, f, indent=1)
+            json.dump({"unit": "minutes of arc; the largest errors of the study and the 95th percentiles of "
+                               "the guard's sample, rounded up; scripts/check-accuracy allows a small margin "
+                               "beyond them",
+                       **stated_limits(result, guard_result)}, f, indent=1)
             f.write("\n")
     return 0
 
