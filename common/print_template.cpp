@@ -1,5 +1,6 @@
 #include "common/print_template.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -7,14 +8,20 @@
 namespace orb {
 
 std::string format_fixed(double value, int places) {
-  // The exact decimal expansion of the binary value, then decimal rounding:
-  // printf would round exact ties to even.
   // Negative zero prints as 0; a negative value that rounds to zero keeps
   // its sign ("-0.0"), so a small negative result still reads as negative.
   const bool negative = value < 0.0;
-  char buffer[1200];
-  std::snprintf(buffer, sizeof buffer, "%.1074f", std::fabs(value));
-  std::string digits(buffer);
+  places = std::max(places, 0);
+  // The decimal expansion of the binary value, then decimal rounding (printf
+  // would round exact ties to even). Forty digits beyond the places show
+  // whether the value lies exactly on a tie: a double off a tie is off it by
+  // at least its own spacing, which shows within those digits for any value
+  // that rounds to a nonzero digit at the places a template shows.
+  const int shown = places + 40;
+  const int length = std::snprintf(nullptr, 0, "%.*f", shown, std::fabs(value));
+  std::string digits(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(digits.data(), digits.size(), "%.*f", shown, std::fabs(value));
+  digits.pop_back();
   const std::size_t point = digits.find('.');
   std::string whole = digits.substr(0, point);
   std::string fraction = digits.substr(point + 1);

@@ -45,6 +45,32 @@ TEST(FormatTemplate, Cases) {
   }
 }
 
+TEST(FormatFixed, AgreesWithExactDecimalRounding) {
+  // Expected strings from exact decimal arithmetic on each double's value,
+  // rounded half up (Python's decimal module).
+  struct Case {
+    double value;
+    int places;
+    const char* expected;
+  } cases[] = {
+      {0.125, 2, "0.13"},
+      {2.675, 2, "2.67"},  // held just below the tie
+      {1.0000000000000002, 15, "1.000000000000000"},
+      {0.30000000000000004, 16, "0.3000000000000000"},
+      {1e-20, 2, "0.00"},
+      {5e-11, 10, "0.0000000001"},  // held just above the tie
+      {123456789012345.125, 2, "123456789012345.13"},
+      {0.5, 0, "1"},
+      {1.5, 0, "2"},
+      {1e22, 1, "10000000000000000000000.0"},
+      {59.995000000000005, 2, "60.00"},
+      {4.35, 1, "4.3"},
+      {0.045, 2, "0.04"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(orb::format_fixed(c.value, c.places), c.expected) << c.value;
+  EXPECT_EQ(orb::format_fixed(1e308, 2).size(), 309u + 3u);
+}
+
 TEST(FormatFixed, Places) {
   EXPECT_EQ(orb::format_fixed(16200000.0, 2), "16200000.00");
   EXPECT_EQ(orb::format_fixed(0.005, 2), "0.01");  // 0.005 is held just above
