@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 #include <string>
 
 #include "tests/reliability/dialogues.hpp"
@@ -128,9 +129,11 @@ std::string typed_at(const Step& step, const BadEntry& bad) {
 
 TEST_P(PromptMatrix, BadEntriesAtEveryPromptAreRefusedOrTakenAndTheRunFinishes) {
   const Scenario& s = GetParam();
+  int prompts = 0, tried = 0, refused = 0;
   for (std::size_t k = 0; k < s.steps.size(); ++k) {
     const Step& step = s.steps[k];
     if (step.skip_bad_entries || (step.kind == Step::Kind::key && step.valid_keys.empty())) continue;
+    ++prompts;
     for (const BadEntry& bad : bad_entries()) {
       const std::string typed = typed_at(step, bad);
       if (typed.empty()) continue;
@@ -143,9 +146,11 @@ TEST_P(PromptMatrix, BadEntriesAtEveryPromptAreRefusedOrTakenAndTheRunFinishes) 
       ASSERT_FALSE(probe.run.timed_out);
       const std::string fault = non_finite_on(probe.last_own_screen(), typed_word);
       EXPECT_TRUE(fault.empty()) << fault << " on the screen:\n" << probe.last_own_screen();
+      ++tried;
       bool taken = probe.finished();
       if (!taken && k + 1 < s.steps.size()) taken = shows(probe.last_own_screen(), s.steps[k + 1].expect);
       if (!taken) {
+        ++refused;
         EXPECT_TRUE(shows(probe.last_own_screen(), step.expect))
             << "refused, but the prompt is not shown:\n" << probe.last_own_screen();
       }
@@ -169,6 +174,8 @@ TEST_P(PromptMatrix, BadEntriesAtEveryPromptAreRefusedOrTakenAndTheRunFinishes) 
       }
     }
   }
+  std::cout << "bad entries: " << s.program << " " << s.name << ": " << tried << " at " << prompts << " prompts, "
+            << refused << " refused, " << tried - refused << " taken\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogues, PromptMatrix, ::testing::ValuesIn(scenarios()),
