@@ -27,7 +27,7 @@ std::string format_fixed(double value, int places) {
   std::string fraction = digits.substr(point + 1);
   const bool round_up = static_cast<std::size_t>(places) < fraction.size() &&
                         fraction[static_cast<std::size_t>(places)] >= '5';
-  fraction.resize(static_cast<std::size_t>(places), '0');
+  fraction.resize(static_cast<std::size_t>(places));
   std::string number = whole + fraction;
   if (round_up) {
     std::size_t i = number.size();
