@@ -13,14 +13,24 @@
 
 namespace {
 
-std::string directory() {
-  static const std::string dir = [] {
-    char pattern[] = "/tmp/orb-fuzz-stored-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
-    if (made == nullptr) std::abort();
-    return std::string(made);
+// A directory of its own, removed when the fuzzer exits.
+char dir_name[] = "/tmp/orb-fuzz-stored-XXXXXX";
+char file_name[sizeof dir_name + 16];
+
+void remove_directory() {
+  std::remove(file_name);
+  ::rmdir(dir_name);
+}
+
+std::string stored_path() {
+  static const bool made = [] {
+    if (::mkdtemp(dir_name) == nullptr) std::abort();
+    std::snprintf(file_name, sizeof file_name, "%s/StoDate.dat", dir_name);
+    std::atexit(remove_directory);
+    return true;
   }();
-  return dir;
+  (void)made;
+  return file_name;
 }
 
 // The last line of a text, line ends CR, LF or CR LF.
@@ -45,7 +55,7 @@ std::string reference_last_line(const std::string& content) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string path = directory() + "/StoDate.dat";
+  const std::string path = stored_path();
   const std::string content(reinterpret_cast<const char*>(data), size);
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) std::abort();
