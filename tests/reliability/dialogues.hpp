@@ -3,6 +3,7 @@
 // valid answer, and what the prompt does with a bad entry.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,5 +40,7 @@ struct Scenario {
 };
 
 const std::vector<Scenario>& scenarios();
+
+inline void PrintTo(const Scenario& s, std::ostream* os) { *os << s.program << " " << s.name; }
 
 }  // namespace orb::reliability

@@ -132,6 +132,8 @@ std::string foreign_control(const std::string& output) {
   return {};
 }
 
+void PrintTo(const Hostile& h, std::ostream* os) { *os << h.name; }
+
 class HostileStoredFile : public ::testing::TestWithParam<Hostile> {};
 
 TEST_P(HostileStoredFile, ReachesThePromptShowsNoControlsAndCompletesASight) {

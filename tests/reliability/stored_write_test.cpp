@@ -35,6 +35,8 @@ struct KillCase {
   bool leaves_no_temporary;  // the exit signals wait for the write to finish
 };
 
+void PrintTo(const KillCase& k, std::ostream* os) { *os << k.name; }
+
 class KilledWriter : public ::testing::TestWithParam<KillCase> {};
 
 TEST_P(KilledWriter, LeavesTheOldOrTheNewFile) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ inline constexpr std::array<SuiteProgram, 11> suite{{
     {"ORBTRACK", 9, "What is the departure Latitude ? DD.mmss"},
     {"ORBFIND", 10, "Observed Altitude (DD.mmss)"},
 }};
+
+// How a test's parameter shows in its name and messages.
+inline void PrintTo(const SuiteProgram& p, std::ostream* os) { *os << p.name; }
 
 // Test-name form of a program name.
 inline std::string test_name(std::string_view name) { return std::string(name); }

@@ -37,6 +37,8 @@ struct Case {
   Interruption interruption;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.program.name << " " << c.interruption.name; }
+
 std::vector<Case> all_cases() {
   std::vector<Case> cases;
   for (const SuiteProgram& p : suite) {
