@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <map>
 #include <string>
 
 #include "common/testing/pty_session.hpp"
@@ -122,6 +123,11 @@ TEST_P(Interrupted, EndsAndLeavesTheTerminalAsItWas) {
   if (c.program.name != "ORBHUB") {
     EXPECT_EQ(s.screen_text().find("Celestial Navigation"), std::string::npos) << "handed over to the menu";
   }
+  // Nothing was written where the program ran (the sight program waits
+  // in its date entry here).
+  std::map<std::string, std::string> left = dir.snapshot();
+  left.erase("job.pid");
+  EXPECT_TRUE(left.empty()) << left.size() << " files left, the first " << left.begin()->first;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Interrupted, ::testing::ValuesIn(all_cases()),
@@ -146,6 +152,7 @@ TEST_P(HungUp, TheProgramEnds) {
   const std::optional<int> status = s.wait_exit(5s);
   ASSERT_TRUE(status.has_value()) << p.name << " still runs after the hang-up";
   EXPECT_FALSE(is_crash(*status)) << "ended by signal " << -*status;
+  EXPECT_TRUE(dir.snapshot().empty()) << "files left in the working directory";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, HungUp, ::testing::ValuesIn(suite),
