@@ -45,22 +45,12 @@ std::string Console::read_line(std::string_view prompt, bool question_mark) {
     if (key.size() != 1) continue;  // extended keys do not edit the line
     const auto ch = static_cast<std::uint8_t>(key[0]);
     if (ch == 13) break;
-    if (ch == 8) {
-      if (!line.empty()) {
-        line.pop_back();
-        screen_.back_space();
-        screen_.put(' ');
-        screen_.back_space();
-      }
+    if (ch == 8) {  // Backspace takes back the last character
+      if (!line.empty()) erase_last(line);
       continue;
     }
     if (ch == 27) {  // Escape clears what has been typed
-      while (!line.empty()) {
-        line.pop_back();
-        screen_.back_space();
-        screen_.put(' ');
-        screen_.back_space();
-      }
+      while (!line.empty()) erase_last(line);
       continue;
     }
     if (ch < 32) continue;  // other control keys are not part of a line
@@ -73,6 +63,13 @@ std::string Console::read_line(std::string_view prompt, bool question_mark) {
   }
   screen_.line_end();
   return line;
+}
+
+void Console::erase_last(std::string& line) {
+  line.pop_back();
+  screen_.back_space();
+  screen_.put(' ');
+  screen_.back_space();
 }
 
 KeyText Console::key_wait_shown() {

@@ -96,6 +96,8 @@ class Console {
  private:
   std::string read_line(std::string_view prompt, bool question_mark);
   KeyText key_wait_shown();
+  // Takes the last typed character off the line and off the screen.
+  void erase_last(std::string& line);
   static std::vector<std::string> split_fields(const std::string& line);
   static void assign_field(const std::string& field, std::string& item);
   static void assign_field(const std::string& field, float& item);
