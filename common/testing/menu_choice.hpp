@@ -32,4 +32,18 @@ inline bool choose_menu_item(Session& s, int item) {
   return true;
 }
 
+// Whether the cell shows `text` in the menu's highlight colours: started
+// from the menu, a program that sets no colours prints in the ones it finds.
+inline bool in_found_colours(const Session& s, int row, int column, const std::string& text) {
+  const CellView c = s.cell(row, column);
+  return c.text == text && c.fg_index == highlight_fg && c.bg_index == highlight_bg;
+}
+
+// Answers the closing question with `key` (n or N) and waits for the menu,
+// drawn afresh with its first item.
+inline bool back_to_menu(Session& s, const std::string& key = "n") {
+  s.send(key);
+  return menu_shown(s) && s.wait_for_row(6, "Celestial Navigation");
+}
+
 }  // namespace orb::pty

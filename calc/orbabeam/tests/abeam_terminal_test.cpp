@@ -29,13 +29,8 @@ TEST(AbeamTerminal, FromTheMenuAndBack) {
   EXPECT_EQ(s.row(17), "DISTANCE OFF BEARING 2 =  5.0");
   EXPECT_EQ(s.row(19), "DIST OFF WHEN ABEAM  4.3");
   EXPECT_EQ(s.row(21), "DISTANCE TO GO TILL ABEAM  2.5");
-  const orb::pty::CellView c = s.cell(15, 1);
-  EXPECT_EQ(c.text, "D");
-  EXPECT_EQ(c.fg_index, orb::pty::highlight_fg);
-  EXPECT_EQ(c.bg_index, orb::pty::highlight_bg);
-  s.send("n");
-  EXPECT_TRUE(orb::pty::menu_shown(s));
-  EXPECT_TRUE(s.wait_for_row(6, "Celestial Navigation"));
+  EXPECT_TRUE(orb::pty::in_found_colours(s, 15, 1, "D"));
+  EXPECT_TRUE(orb::pty::back_to_menu(s));
 }
 
 }  // namespace

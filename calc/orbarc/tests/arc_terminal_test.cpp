@@ -24,13 +24,8 @@ TEST(ArcTerminal, FromTheMenuAndBack) {
   s.settle();
   EXPECT_EQ(s.row(12), "DISTANCE IS   2731.96 NAUTICAL MILES");
   EXPECT_EQ(s.row(14), "INITIAL COURSE IS  54.7 °");
-  const orb::pty::CellView c = s.cell(12, 1);
-  EXPECT_EQ(c.text, "D");
-  EXPECT_EQ(c.fg_index, orb::pty::highlight_fg);
-  EXPECT_EQ(c.bg_index, orb::pty::highlight_bg);
-  s.send("N");
-  EXPECT_TRUE(orb::pty::menu_shown(s));
-  EXPECT_TRUE(s.wait_for_row(6, "Celestial Navigation"));
+  EXPECT_TRUE(orb::pty::in_found_colours(s, 12, 1, "D"));
+  EXPECT_TRUE(orb::pty::back_to_menu(s, "N"));
 }
 
 }  // namespace

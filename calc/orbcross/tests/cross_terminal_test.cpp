@@ -24,13 +24,8 @@ TEST(CrossTerminal, FromTheMenuAndBack) {
   ASSERT_TRUE(s.wait_for_row(15, "RUN AGAIN ? (Y/N)"));
   s.settle();
   EXPECT_EQ(s.row(14), "        INTERMEDIATE LAT. IS   51°:16 m:18.0 s");
-  const orb::pty::CellView c = s.cell(14, 9);
-  EXPECT_EQ(c.text, "I");
-  EXPECT_EQ(c.fg_index, orb::pty::highlight_fg);
-  EXPECT_EQ(c.bg_index, orb::pty::highlight_bg);
-  s.send("N");
-  EXPECT_TRUE(orb::pty::menu_shown(s));
-  EXPECT_TRUE(s.wait_for_row(6, "Celestial Navigation"));
+  EXPECT_TRUE(orb::pty::in_found_colours(s, 14, 9, "I"));
+  EXPECT_TRUE(orb::pty::back_to_menu(s, "N"));
 }
 
 }  // namespace

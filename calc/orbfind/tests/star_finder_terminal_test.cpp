@@ -36,9 +36,7 @@ TEST(StarFinderTerminal, FromTheMenuAndBack) {
   EXPECT_EQ(s.cell(11, 38).bg_index, ansi_blue);
   EXPECT_EQ(s.cell(1, 1).bg_index, ansi_blue);
   EXPECT_EQ(s.cell(25, 80).bg_index, ansi_blue);
-  s.send("n");
-  EXPECT_TRUE(orb::pty::menu_shown(s));
-  EXPECT_TRUE(s.wait_for_row(6, "Celestial Navigation"));
+  EXPECT_TRUE(orb::pty::back_to_menu(s));
 }
 
 }  // namespace

@@ -23,13 +23,8 @@ TEST(LoxoTerminal, FromTheMenuAndBack) {
   EXPECT_EQ(s.row(5), "COURSE = 297.3  DISTANCE = 1310.2");
   EXPECT_EQ(s.row(6), std::string(25, ' ') + "RUN AGAIN ? (Y/N)");
   // Started from the menu, it prints in the menu's highlight colours.
-  const orb::pty::CellView c = s.cell(5, 1);
-  EXPECT_EQ(c.text, "C");
-  EXPECT_EQ(c.fg_index, orb::pty::highlight_fg);
-  EXPECT_EQ(c.bg_index, orb::pty::highlight_bg);
-  s.send("n");
-  EXPECT_TRUE(orb::pty::menu_shown(s));
-  EXPECT_TRUE(s.wait_for_row(6, "Celestial Navigation"));
+  EXPECT_TRUE(orb::pty::in_found_colours(s, 5, 1, "C"));
+  EXPECT_TRUE(orb::pty::back_to_menu(s));
 }
 
 }  // namespace

@@ -37,9 +37,7 @@ TEST(MeetTerminal, FromTheMenuAndBack) {
   EXPECT_EQ(s.cell(15, 25).fg_index, ansi_white);
   EXPECT_EQ(s.cell(15, 25).bg_index, ansi_blue);
   EXPECT_EQ(s.cell(25, 80).bg_index, ansi_blue);
-  s.send("n");
-  EXPECT_TRUE(orb::pty::menu_shown(s));
-  EXPECT_TRUE(s.wait_for_row(6, "Celestial Navigation"));
+  EXPECT_TRUE(orb::pty::back_to_menu(s));
 }
 
 }  // namespace

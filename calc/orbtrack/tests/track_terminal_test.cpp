@@ -28,13 +28,8 @@ TEST(TrackTerminal, FromTheMenuAndBack) {
   EXPECT_EQ(s.row(6), "  68 ° 54 m 17 s");
   EXPECT_EQ(s.row(8), std::string(30, ' ') + "RUN AGAIN? (Y/N)");
   // Started from the menu, it prints in the menu's highlight colours.
-  const orb::pty::CellView c = s.cell(5, 3);
-  EXPECT_EQ(c.text, "4");
-  EXPECT_EQ(c.fg_index, orb::pty::highlight_fg);
-  EXPECT_EQ(c.bg_index, orb::pty::highlight_bg);
-  s.send("n");
-  EXPECT_TRUE(orb::pty::menu_shown(s));
-  EXPECT_TRUE(s.wait_for_row(6, "Celestial Navigation"));
+  EXPECT_TRUE(orb::pty::in_found_colours(s, 5, 3, "4"));
+  EXPECT_TRUE(orb::pty::back_to_menu(s));
 }
 
 }  // namespace
