@@ -22,4 +22,16 @@ double display_direction(double degrees, int places) {
   return leading_number(format_fixed(reduced, places)) >= 360.0 ? 0.0 : reduced;
 }
 
+double angle_180(double degrees) {
+  double reduced = std::fmod(degrees, 360.0);
+  if (reduced > 180.0) reduced -= 360.0;
+  if (reduced <= -180.0) reduced += 360.0;
+  return reduced + 0.0;  // -0 becomes +0
+}
+
+double longitude_difference(double lo1, double lo2) {
+  // fmod is exact, so the reductions lose nothing.
+  return angle_180(std::fmod(lo1, 360.0) - std::fmod(lo2, 360.0));
+}
+
 }  // namespace orb

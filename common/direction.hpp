@@ -1,5 +1,7 @@
-// True directions (courses, bearings, sets) as the programs print them:
-// reduced to 0..360 degrees, and never shown as 360.
+// Directions and angles reduced to one turn: true directions (courses,
+// bearings, sets) as the programs print them, reduced to 0..360 degrees and
+// never shown as 360; longitudes and their differences reduced to
+// (-180, 180].
 #pragma once
 
 namespace orb {
@@ -13,5 +15,16 @@ double direction_0_360(double degrees);
 // place prints as 0.0, as due north is 0.0 and never 360.0). The rounding is
 // the template's own, half away from zero on the exact binary value.
 double display_direction(double degrees, int places);
+
+// An angle in degrees, any finite value, reduced to -180 < result <= 180
+// (190 gives -170, -180 gives 180, -0 gives 0).
+double angle_180(double degrees);
+
+// The difference lo1 - lo2 of two longitudes in degrees (west positive),
+// reduced to -180 < result <= 180: the shorter way round, across the 180th
+// meridian where that is shorter, positive when lo2 lies to the east of
+// lo1 (179 W to 179 E gives -2). Each longitude is brought within one turn
+// before the subtraction, so no difference of two large values overflows.
+double longitude_difference(double lo1, double lo2);
 
 }  // namespace orb

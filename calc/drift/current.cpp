@@ -21,13 +21,6 @@ double meridional_parts(double latitude) {
   return (10800.0 / std::numbers::pi) * std::log(std::tan((45.0 + latitude / 2.0) * deg_to_rad));
 }
 
-double longitude_difference(double lon1, double lon2) {
-  // West positive: a smaller longitude lies to the east.
-  double d = std::remainder(lon1 - lon2, 360.0);
-  if (d <= -180.0) d += 360.0;
-  return d + 0.0;
-}
-
 Leg mercator_leg(double lat1, double lon1, double lat2, double lon2) {
   lat1 = std::clamp(lat1, -90.0, 90.0);
   lat2 = std::clamp(lat2, -90.0, 90.0);

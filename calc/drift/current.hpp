@@ -10,6 +10,8 @@
 
 #include <numbers>
 
+#include "common/direction.hpp"
+
 namespace drift {
 
 inline constexpr double deg_to_rad = std::numbers::pi / 180.0;
@@ -27,7 +29,7 @@ double meridional_parts(double latitude);
 // The longitude difference from lon1 to lon2 (west positive), east
 // positive, reduced to -180 < result <= 180 degrees: the shorter way round,
 // so 179 W to 179 E is 2 degrees to the west (-2).
-double longitude_difference(double lon1, double lon2);
+using orb::longitude_difference;
 
 // The rhumb line (Mercator sailing) from one position to another.
 struct Leg {

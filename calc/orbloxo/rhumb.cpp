@@ -28,15 +28,6 @@ bool latitude_within_poles(double latitude, const RhumbConstants& k) {
   return std::isfinite(term) && term > 0.0;
 }
 
-double longitude_difference(double lo1, double lo2) {
-  // Each longitude is brought within one turn first, so that no difference
-  // of two large values overflows; fmod is exact.
-  double d = std::fmod(std::fmod(lo1, 360.0) - std::fmod(lo2, 360.0), 360.0);
-  if (d > 180.0) d -= 360.0;
-  if (d <= -180.0) d += 360.0;
-  return d;
-}
-
 namespace {
 
 double course_of(const RhumbLine& r, double rad_per_deg) {

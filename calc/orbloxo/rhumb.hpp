@@ -3,6 +3,8 @@
 // positive; longitudes in decimal degrees, west positive.
 #pragma once
 
+#include "common/direction.hpp"
+
 namespace orbloxo {
 
 struct RhumbConstants {
@@ -24,7 +26,7 @@ bool latitude_within_poles(double latitude, const RhumbConstants& k);
 // Departure minus destination longitude, reduced to (-180, 180]: the
 // shorter way round, across the 180th meridian where that is shorter.
 // Positive when the destination lies to the east.
-double longitude_difference(double lo1, double lo2);
+using orb::longitude_difference;
 
 // The steps of one sailing.
 struct RhumbLine {

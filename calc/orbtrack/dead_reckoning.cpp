@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/degenerate_angles.hpp"
+#include "common/direction.hpp"
 #include "common/no_result.hpp"
 #include "common/notation.hpp"
 
@@ -95,10 +96,7 @@ std::string_view Track::compute_position() {
 }
 
 float wrap_longitude(float longitude) {
-  double w = std::fmod(double(longitude), 360.0);
-  if (w > 180.0) w -= 360.0;
-  if (w <= -180.0) w += 360.0;
-  const auto wrapped = static_cast<float>(w);
+  const auto wrapped = static_cast<float>(orb::angle_180(double(longitude)));
   return wrapped == -180.0f ? 180.0f : wrapped;
 }
 

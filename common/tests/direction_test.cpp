@@ -42,3 +42,26 @@ TEST(Direction, NeverPrintsAs360) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Angle180, ReducedToHalfOpenRange) {
+  struct Case {
+    double in, out;
+  } cases[] = {{190.0, -170.0}, {-180.0, 180.0}, {180.0, 180.0}, {540.0, 180.0},
+               {-190.0, 170.0}, {-0.0, 0.0},     {359.5, -0.5}};
+  for (const Case& c : cases) EXPECT_EQ(orb::angle_180(c.in), c.out) << c.in;
+  EXPECT_FALSE(std::signbit(orb::angle_180(-0.0)));
+}
+
+TEST(LongitudeDifference, ShorterWayRoundWithoutOverflow) {
+  EXPECT_EQ(orb::longitude_difference(179.0, -179.0), -2.0);  // 179 W to 179 E: 2 degrees to the west
+  EXPECT_EQ(orb::longitude_difference(-179.0, 179.0), 2.0);
+  EXPECT_EQ(orb::longitude_difference(70.0, 5.0), 65.0);
+  // Their plain difference would be infinite: 1.7e308 is 152 degrees past a
+  // whole number of turns (exact decimal arithmetic), so the difference is
+  // 304, that is -56.
+  EXPECT_EQ(orb::longitude_difference(1.7e308, -1.7e308), -56.0);
+}
+
+}  // namespace
