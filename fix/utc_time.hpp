@@ -1,0 +1,45 @@
+// A moment in Coordinated Universal Time as the sight log writes it
+// (ISO 8601, "1991-06-15T19:30:00Z"), and the arithmetic on such moments
+// that a fix needs: the interval between two sights, a moment moved by an
+// interval.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orbfix {
+
+// Civil date and time in UTC. month 1..12, day 1..31 (valid for the month),
+// hour 0..23, minute 0..59, second 0 <= s < 61 (60.x only in a leap second).
+struct UtcTime {
+  int year = 2000;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  double second = 0.0;
+};
+
+// Reads "YYYY-MM-DDTHH:MM:SS[.sss]Z" (the "Z" may be left out, a space may
+// stand for the "T", "HH:MM" alone is taken with zero seconds). Years
+// 1000..2999. Nothing for any other text or a date that does not exist.
+std::optional<UtcTime> parse_utc(std::string_view text);
+
+// "YYYY-MM-DDTHH:MM:SSZ", seconds rounded to the whole second (a fraction
+// is written with one decimal when it is not whole).
+std::string format_utc(const UtcTime& t);
+
+// Seconds from `from` to `to` (negative when `to` is earlier), counting
+// every day as 86400 s: leap seconds are not counted, as a ship's clock
+// keeping UTC does not.
+double seconds_between(const UtcTime& from, const UtcTime& to);
+
+// The moment `seconds` after `t` (before it for a negative interval).
+UtcTime add_seconds(const UtcTime& t, double seconds);
+
+// Julian date of the moment on the UTC time scale (days), the form the
+// almanacs start from: 2451545.0 is 2000-01-01T12:00:00Z.
+double julian_date_utc(const UtcTime& t);
+
+}  // namespace orbfix
