@@ -1,7 +1,8 @@
 // Directions and angles reduced to one turn: true directions (courses,
-// bearings, sets) as the programs print them, reduced to 0..360 degrees and
-// never shown as 360; longitudes and their differences reduced to
-// (-180, 180].
+// bearings, sets) as the programs print them, reduced to 0..360 degrees;
+// through display_direction they never show as 360 (ORBLOXO, which prints
+// a course due north as 360, does not use it); longitudes and their
+// differences reduced to (-180, 180].
 #pragma once
 
 namespace orb {

@@ -14,6 +14,12 @@ bool all_finite(std::initializer_list<double> values) {
 
 bool fits_single(double value) { return std::fabs(value) <= double(std::numeric_limits<float>::max()); }
 
+bool store_single(double value, float& to) {
+  if (!fits_single(value)) return false;
+  to = static_cast<float>(value);
+  return true;
+}
+
 void print_no_result(Console& con, std::string_view notice) { con.print_line(notice); }
 
 }  // namespace orb

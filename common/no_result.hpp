@@ -26,6 +26,13 @@ inline constexpr std::string_view too_large_notice = "NO RESULT: THE FIGURES ARE
 // happens, so a float's overflow must be caught before the store.)
 [[nodiscard]] bool fits_single(double value);
 
+// The one checked narrowing of a computed double to a single: when the
+// value fits_single, stores it in `to` (rounded to the nearest float) and
+// returns true; otherwise leaves `to` as it was and returns false. A value
+// a hair beyond the largest single, which the store alone would round down
+// to a finite float, is refused like any other.
+[[nodiscard]] bool store_single(double value, float& to);
+
 // Prints the notice at the cursor, in the colours now current, with a line
 // end.
 void print_no_result(Console& con, std::string_view notice);

@@ -39,7 +39,10 @@ T packed_to_decimal(T x) {
 double dms_to_degrees(float degrees, float minutes, float seconds);
 
 // The three display parts of a decimal value, each carrying its sign
-// (-5.5 gives -5, -30, 0). Each step is stored in single precision; the
+// (-5.5 gives -5, -30, 0). The degrees are the value as given truncated
+// toward zero, so a double just below a whole degree keeps the degree
+// below (135.9999999 gives 135, 59, 59.9995), which rounding it to a single
+// first would lift to 136. Each step is stored in single precision; the
 // parts are rounded only when printed, so 59.97 s prints as 60.0.
 struct DmsParts {
   float degrees;
@@ -48,7 +51,7 @@ struct DmsParts {
 };
 template <class T>
 DmsParts split_dms(T x) {
-  const float d = std::trunc(static_cast<float>(x));
+  const auto d = static_cast<float>(std::trunc(double(x)));
   const float f = static_cast<float>((double(x) - double(d)) * 60.0);
   const float m = std::trunc(f);
   const float s = static_cast<float>((double(f) - double(m)) * 60.0);

@@ -45,9 +45,9 @@ inline constexpr std::array<SeriesTerm, 4> mars_latitude_terms{
     sine_term(1, {2, 1, 0, 0}).over(56.25),
 };
 inline constexpr std::array<SeriesTerm, 4> mars_distance_terms{
-    cosine_term(-0.00047, {3, 0, 0, 0}),
+    cosine_term(-0.00047, {3, 0, 0, 0}).then_single(),
     cosine_term(-0.0066, {2, 0, 0, 0}).then_single(),
-    cosine_term(-0.1417, {1, 0, 0, 0}).then_single(),
+    cosine_term(-0.1417, {1, 0, 0, 0}),
     constant_term(1.53031),
 };
 

@@ -27,8 +27,7 @@ InterceptTime intercept_time(float d0, float vo, float vs, float angle, double d
   // solution before it is stored.
   bool fits = true;
   auto store = [&fits](double x, float& to) {
-    fits = fits && orb::fits_single(x);
-    if (fits) to = static_cast<float>(x);
+    fits = fits && orb::store_single(x, to);
     return fits;
   };
   store(double(vs) * double(vs) - double(vo) * double(vo), r.a);

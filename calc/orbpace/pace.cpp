@@ -64,6 +64,12 @@ void Pace::rate_from_time_and_distance() {
   con.locate(12, 15);
   con.color(7, 1);
   con.input("ENTER TIME (HH.mmss) AND DISTANCE T,D", time, distance);
+  // A typed time of zero is no time at all: the conversion below would
+  // make it 0.01 s (its 0.0001 in the minutes) and a vast rate.
+  if (time == 0.0f) {
+    show_no_result(zero_time_notice);
+    return;
+  }
   hhmmss_to_hours();
   const Quantity r = rate_for(time, distance);
   if (r.outcome != Outcome::computed) {

@@ -10,9 +10,9 @@ namespace {
 
 Quantity quotient(float dividend, float divisor) {
   if (divisor == 0.0f) return Quantity{0, Outcome::zero_divisor};
-  const double value = double(dividend) / double(divisor);
-  if (!orb::fits_single(value)) return Quantity{0, Outcome::too_large};
-  return Quantity{static_cast<float>(value), Outcome::computed};
+  float value = 0;
+  if (!orb::store_single(double(dividend) / double(divisor), value)) return Quantity{0, Outcome::too_large};
+  return Quantity{value, Outcome::computed};
 }
 
 }  // namespace
@@ -22,9 +22,9 @@ Quantity time_for(float rate, float distance) { return quotient(distance, rate);
 Quantity rate_for(float hours, float distance) { return quotient(distance, hours); }
 
 Quantity distance_for(float hours, float rate) {
-  const double value = double(rate) * double(hours);
-  if (!orb::fits_single(value)) return Quantity{0, Outcome::too_large};
-  return Quantity{static_cast<float>(value), Outcome::computed};
+  float value = 0;
+  if (!orb::store_single(double(rate) * double(hours), value)) return Quantity{0, Outcome::too_large};
+  return Quantity{value, Outcome::computed};
 }
 
 DaysAndHours split_days(float time) {

@@ -68,13 +68,18 @@ void Track::mercator_sailing() {
   lo2 = static_cast<float>(double(lo1) - double(d_lo));
 }
 
-void Track::parallel_sailing() {
+bool Track::parallel_sailing() {
   lat2 = lat1;
-  const auto dep = static_cast<float>(std::sin(r(course)) * double(dist) / 60.0);
-  d_lo = static_cast<float>(double(dep) / std::cos(r(lat2)));
-  t = static_cast<float>((double(d_lo) - double(lo1)) * -1.0);
-  if (!std::isfinite(t)) return;
+  float dep = 0;
+  // Near a pole the change of longitude of a vast distance runs past the
+  // range of a single: checked before each store.
+  if (!orb::store_single(std::sin(r(course)) * double(dist) / 60.0, dep) ||
+      !orb::store_single(double(dep) / std::cos(r(lat2)), d_lo) ||
+      !orb::store_single((double(d_lo) - double(lo1)) * -1.0, t)) {
+    return false;
+  }
   lo2 = rect_to_polar(polar_to_rect(1.0f, t));
+  return true;
 }
 
 std::string_view Track::compute_position() {
@@ -87,10 +92,7 @@ std::string_view Track::compute_position() {
     if (pole_on_track(lat2) || !orb::all_finite({lat2, lo2})) return pole_notice;
     lo2 = wrap_longitude(lo2);
   } else {
-    parallel_sailing();
-    // A vast distance near a pole runs the change of longitude past the
-    // range of single precision.
-    if (!orb::all_finite({d_lo, t})) return orb::too_large_notice;
+    if (!parallel_sailing()) return orb::too_large_notice;
   }
   return {};
 }

@@ -44,9 +44,10 @@ struct Track {
   // Empty when lat2 and lo2 hold the position.
   [[nodiscard]] std::string_view compute_position();
   // The branch taken by compute_position: Mercator sailing unless the
-  // course cosine snapped to 0.
+  // course cosine snapped to 0. Parallel sailing returns false, with no
+  // position, when a step runs past the range of a single.
   void mercator_sailing();
-  void parallel_sailing();
+  [[nodiscard]] bool parallel_sailing();
 
   // x * deg_to_rad, in double.
   [[nodiscard]] double r(float degrees) const { return double(degrees) * deg_to_rad; }

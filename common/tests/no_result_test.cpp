@@ -27,4 +27,28 @@ TEST(NoResult, DoublesThatASingleHolds) {
   EXPECT_FALSE(orb::fits_single(HUGE_VAL));
 }
 
+
+TEST(NoResult, CheckedStoreInASingle) {
+  const double largest = double(std::numeric_limits<float>::max());
+  struct Case {
+    const char* name;
+    double value;
+    bool stored;
+    float expected;  // what the float holds afterwards (it starts at 7)
+  } cases[] = {
+      {"the largest single", -largest, true, -std::numeric_limits<float>::max()},
+      {"rounded to the nearest single", 0.1, true, 0.1f},
+      // Within half a unit of the last place: the store alone would round
+      // it to the largest single.
+      {"a hair beyond the largest", largest * (1 + 1.5e-8), false, 7},
+      {"far beyond", -1e39, false, 7},
+      {"not a number", std::nan(""), false, 7},
+  };
+  for (const Case& c : cases) {
+    float to = 7;
+    EXPECT_EQ(orb::store_single(c.value, to), c.stored) << c.name;
+    EXPECT_EQ(to, c.expected) << c.name;
+  }
+}
+
 }  // namespace

@@ -73,15 +73,24 @@ TEST(CompareText, CharacterCodesDecide) {
 }
 
 TEST(SplitDms, PartsCarryTheSign) {
-  const orb::DmsParts p = orb::split_dms(-5.5);
-  EXPECT_EQ(p.degrees, -5.0f);
-  EXPECT_EQ(p.minutes, -30.0f);
-  EXPECT_EQ(p.seconds, 0.0f);
-
-  const orb::DmsParts q = orb::split_dms(123.2575);
-  EXPECT_EQ(q.degrees, 123.0f);
-  EXPECT_EQ(q.minutes, 15.0f);
-  EXPECT_EQ(orb::format_template("##.#", {double(q.seconds)}), "27.0");
+  struct Case {
+    double x;
+    float degrees, minutes;
+    const char* seconds;  // printed "###.#"
+  } cases[] = {
+      {-5.5, -5, -30, "  0.0"},
+      {123.2575, 123, 15, " 27.0"},
+      // A ten-millionth of a degree below a whole degree: in a single the
+      // value is the whole degree, but the degrees are those of the double.
+      {135.9999999, 135, 59, " 60.0"},
+      {-31.9999999, -31, -59, "-60.0"},
+  };
+  for (const Case& c : cases) {
+    const orb::DmsParts p = orb::split_dms(c.x);
+    EXPECT_EQ(p.degrees, c.degrees) << c.x;
+    EXPECT_EQ(p.minutes, c.minutes) << c.x;
+    EXPECT_EQ(orb::format_template("###.#", {double(p.seconds)}), c.seconds) << c.x;
+  }
 }
 
 TEST(SplitDms, SecondsRoundedAloneShowSixty) {

@@ -161,5 +161,35 @@ TEST_F(Dialogue, SunScreenKeepsTheJulianDateBlockAndEndsOnAClearedScreen) {
   EXPECT_EQ(r.screen.cell(1, 1).colours, (orb::Colours{7, 0}));
 }
 
+// Sights of other dates and places, each fixing one printed row (worked
+// independently): a Mars sight that shows where the planet's series round
+// their totals to single precision, and results a hair from a whole degree,
+// whose degrees are those of the double.
+TEST_F(Dialogue, RowsOfSightsOnOtherDatesAndPlaces) {
+  struct Case {
+    const char* name;
+    const char *date, *latitude, *longitude;
+    std::string keys;  // from the first confirmation to the body's last key
+    int row;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"Mars", "10/12/1971", "02.5456", "162.5128", "\r\r\r04:57:48\r" "1" "10\r05:00:00\r" "4" "1", 10,
+       "HC = 53\xF8 12m 35.8s"},
+      {"GHA just below 136", "05/23/1979", "33.0000", "100.0000",
+       "\r\r\r19:06:48\r" "1" "9\r21:00:00\r" "2" "HAMAL\r", 6, "GHA = 135\xF8 59m 60.0s"},
+      {"Hc just above -32", "06/15/1991", "33.3015", "118.2530", "\r\r\r07:04:39\r" "2" "1", 10,
+       "HC = -31\xF8 -59m -60.0s"},
+  };
+  for (const Case& c : cases) {
+    store_position(c.date, c.latitude, c.longitude);
+    const RunResult r = run(c.keys + " ");
+    EXPECT_EQ(r.handed_to, "ORBHUB") << c.name;
+    ASSERT_FALSE(r.frames.empty()) << c.name;
+    const std::string row = r.frames.back().row_trimmed(c.row);
+    EXPECT_NE(row.find(c.shown), std::string::npos) << c.name << ": " << row;
+  }
+}
+
 }  // namespace
 }  // namespace orbsight

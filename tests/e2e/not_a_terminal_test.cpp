@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,38 @@ TEST(NotATerminal, EachProgramTakesOnlyItsOwnKeys) {
   EXPECT_EQ(ended.status, 0);
   EXPECT_EQ(ended.output.substr(menu_text().size()),
             "\n\n    Stand-in started in colours 0,7\n\n    Press a key\n" + std::string(20, '\n'));
+}
+
+// The README's scripted example, read from the README itself, runs as the
+// README says: the menu starts ORBPACE, which gives the time for 45 miles
+// at 12 knots and stops at the end of the input.
+TEST(NotATerminal, TheReadmeExample) {
+  const fs::path readme = fs::path(__FILE__).parent_path().parent_path().parent_path() / "README.md";
+  std::ifstream in(readme);
+  ASSERT_TRUE(in) << readme;
+  const std::string command_end = "' | build/release/bin/ORBHUB";
+  std::string line, quoted;
+  while (std::getline(in, line)) {
+    if (line.starts_with("printf '") && line.ends_with(command_end)) {
+      quoted = line.substr(8, line.size() - 8 - command_end.size());
+    }
+  }
+  ASSERT_FALSE(quoted.empty()) << "no example in " << readme;
+  std::string input;
+  for (std::size_t i = 0; i < quoted.size(); ++i) {
+    if (quoted[i] == '\\' && i + 1 < quoted.size() && quoted[i + 1] == 'r') {
+      input += '\r';
+      ++i;
+    } else {
+      input += quoted[i];
+    }
+  }
+  const Piped run = run_piped(orb::pty::bin_dir() + "/ORBHUB", input);
+  EXPECT_EQ(run.status, 1);
+  const std::size_t pace = run.output.find("ENTER RATE AND DISTANCE R,D? 12,45\n");
+  ASSERT_NE(pace, std::string::npos) << run.output;
+  // The result under the prompt, after an empty line.
+  EXPECT_EQ(run.output.substr(pace + 35, 32), "\nTIME=  3 HRS 45 MINS  0.0 SECS\n") << run.output;
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ class MenuStarts : public ::testing::TestWithParam<SuiteProgram> {};
 // program's first screen follows the menu's, and no look-alike runs.
 TEST_P(MenuStarts, TheSuitesOwnProgramAndNoLookAlike) {
   const SuiteProgram p = GetParam();
-  if (!suite_executable_exists("ORBHUB")) GTEST_SKIP() << "ORBHUB is not built";
+  ASSERT_TRUE(suite_executable_exists("ORBHUB")) << "ORBHUB is not built";
   Planted planted;
   PipedOptions options;
   options.working_directory = planted.work.path().string();
@@ -80,13 +80,7 @@ TEST_P(MenuStarts, TheSuitesOwnProgramAndNoLookAlike) {
   ASSERT_FALSE(run.timed_out);
   EXPECT_FALSE(planted.ran()) << "a look-alike " << p.name << " was started";
   const std::vector<std::string> screens = screens_of(run.output);
-  if (!suite_executable_exists(std::string(p.name))) {
-    // Not installed: the menu's own notice, then the menu again; the input
-    // ends there.
-    EXPECT_NE(run.output.find("Celestial Navigation"), std::string::npos);
-    EXPECT_EQ(run.status, 1);
-    GTEST_SKIP() << p.name << " is not built; checked that no look-alike ran in its place";
-  }
+  ASSERT_TRUE(suite_executable_exists(std::string(p.name))) << p.name << " is not built";
   ASSERT_EQ(screens.size(), 2u) << run.output;
   EXPECT_NE(screens[0].find("Celestial Navigation"), std::string::npos);
   EXPECT_NE(screens[1].find(p.first_screen), std::string::npos) << screens[1];
@@ -102,7 +96,7 @@ class NoCommandLine : public ::testing::TestWithParam<SuiteProgram> {};
 // run without them.
 TEST_P(NoCommandLine, ArgumentsChangeNothing) {
   const SuiteProgram p = GetParam();
-  if (!suite_executable_exists(std::string(p.name))) GTEST_SKIP() << p.name << " is not built";
+  ASSERT_TRUE(suite_executable_exists(std::string(p.name))) << p.name << " is not built";
   for (const std::string& input : {std::string(), std::string("1\r")}) {
     TempDir plain_dir, args_dir;
     PipedOptions plain;

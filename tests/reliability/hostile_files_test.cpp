@@ -137,7 +137,7 @@ void PrintTo(const Hostile& h, std::ostream* os) { *os << h.name; }
 class HostileStoredFile : public ::testing::TestWithParam<Hostile> {};
 
 TEST_P(HostileStoredFile, ReachesThePromptShowsNoControlsAndCompletesASight) {
-  if (!suite_executable_exists("ORBSIGHT")) GTEST_SKIP() << "ORBSIGHT is not built";
+  ASSERT_TRUE(suite_executable_exists("ORBSIGHT")) << "ORBSIGHT is not built";
   TempDir dir;
   GetParam().prepare(dir);
   orb::pty::Options o;
@@ -160,13 +160,17 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileStoredFile, ::testing::ValuesIn(hostile_c
 // A working directory the program cannot write: a value entered anew is not
 // stored (the old file stays), and the sight goes on to the menu.
 TEST(UnwritableDirectory, TheSightGoesOnAndTheOldFilesStay) {
-  if (!suite_executable_exists("ORBSIGHT")) GTEST_SKIP() << "ORBSIGHT is not built";
+  ASSERT_TRUE(suite_executable_exists("ORBSIGHT")) << "ORBSIGHT is not built";
   TempDir dir;
   dir.write("StoDate.dat", good_date + "\n");
   stored_latitude_and_longitude(dir);
   PipedOptions options;
   options.working_directory = dir.path().string();
   options.environment = plain_environment();
+  std::string sight = suite_executable("ORBSIGHT");
+  // For root the programs are copied out of the build, which may lie where
+  // the ordinary user cannot reach (a home directory of mode 0700).
+  TempDir programs;
   if (::geteuid() == 0) {
     // Permissions do not hold for root: the program runs as an ordinary user.
     const passwd* nobody = ::getpwnam("nobody");
@@ -174,11 +178,18 @@ TEST(UnwritableDirectory, TheSightGoesOnAndTheOldFilesStay) {
     options.uid = static_cast<int>(nobody->pw_uid);
     options.gid = static_cast<int>(nobody->pw_gid);
     for (const char* f : {"StoDate.dat", "StoLat.dat", "StoLong.dat"}) ::chmod(dir.file(f).c_str(), 0644);
+    // The sight hands over to the menu, which it starts from its own
+    // directory: both go there.
+    for (const char* program : {"ORBSIGHT", "ORBHUB"}) {
+      fs::copy_file(suite_executable(program), programs.path() / program);
+      ASSERT_EQ(::chmod(programs.file(program).c_str(), 0755), 0);
+    }
+    ASSERT_EQ(::chmod(programs.path().c_str(), 0755), 0);
+    sight = programs.file("ORBSIGHT");
   }
   ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
   const auto before = dir.snapshot();
-  const PipedRun run = run_piped(suite_executable("ORBSIGHT"),
-                                 "N\r07/04/1992\rY\rY\r12:00:00\r21x", options);
+  const PipedRun run = run_piped(sight, "N\r07/04/1992\rY\rY\r12:00:00\r21x", options);
   ::chmod(dir.path().c_str(), 0700);
   ASSERT_FALSE(run.timed_out);
   const std::vector<std::string> screens = screens_of(run.output);

@@ -77,7 +77,7 @@ std::string non_finite_on(const std::string& screen, bool typed_such_a_word) {
 class PromptMatrix : public ::testing::TestWithParam<Scenario> {
  protected:
   void SetUp() override {
-    if (!suite_executable_exists(GetParam().program)) GTEST_SKIP() << GetParam().program << " is not built";
+    ASSERT_TRUE(suite_executable_exists(GetParam().program)) << GetParam().program << " is not built";
   }
 };
 

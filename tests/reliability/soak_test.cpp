@@ -40,21 +40,17 @@ std::string repeat(std::string_view s, int n) {
 }
 
 TEST(Soak, HandOversKeepFilesAndMemoryLevel) {
-  if (!suite_executable_exists("ORBHUB")) GTEST_SKIP() << "ORBHUB is not built";
-  // The programs of the menu that are built, each with its first dialogue
-  // that ends at the menu.
+  ASSERT_TRUE(suite_executable_exists("ORBHUB")) << "ORBHUB is not built";
+  // The programs of the menu, each with its first dialogue that ends at the
+  // menu.
   struct Visit {
     const SuiteProgram* program;
     const Scenario* scenario;
   };
   std::vector<Visit> visits;
-  std::string missing;
   for (const SuiteProgram& p : suite) {
     if (p.menu_item == 0) continue;
-    if (!suite_executable_exists(std::string(p.name))) {
-      missing += " " + std::string(p.name);
-      continue;
-    }
+    ASSERT_TRUE(suite_executable_exists(std::string(p.name))) << p.name << " is not built";
     for (const Scenario& s : scenarios()) {
       if (s.program == p.name && s.hands_over_to_menu) {
         visits.push_back({&p, &s});
@@ -104,7 +100,7 @@ TEST(Soak, HandOversKeepFilesAndMemoryLevel) {
   s.settle(100ms);
 
   std::cout << "soak: " << hand_overs << " hand-overs in " << lap << " laps over " << visits.size()
-            << " programs" << (missing.empty() ? "" : "; not built:" + missing) << "\n"
+            << " programs\n"
             << "  menu: open files " << menu_files.low << ".." << menu_files.high << ", resident "
             << menu_memory.low << ".." << menu_memory.high << " KiB\n";
   for (const auto& [name, files] : program_files) {

@@ -51,9 +51,8 @@ std::vector<Case> all_cases() {
 class Interrupted : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
-    if (!suite_executable_exists(std::string(GetParam().program.name))) {
-      GTEST_SKIP() << GetParam().program.name << " is not built";
-    }
+    ASSERT_TRUE(suite_executable_exists(std::string(GetParam().program.name)))
+        << GetParam().program.name << " is not built";
     // A SIGQUIT must not leave core files behind.
     rlimit none{0, 0};
     ::setrlimit(RLIMIT_CORE, &none);
@@ -141,7 +140,7 @@ class HungUp : public ::testing::TestWithParam<SuiteProgram> {};
 // on a dead terminal.
 TEST_P(HungUp, TheProgramEnds) {
   const SuiteProgram p = GetParam();
-  if (!suite_executable_exists(std::string(p.name))) GTEST_SKIP() << p.name << " is not built";
+  ASSERT_TRUE(suite_executable_exists(std::string(p.name))) << p.name << " is not built";
   TempDir dir;
   orb::pty::Options o;
   o.program = std::string(p.name);

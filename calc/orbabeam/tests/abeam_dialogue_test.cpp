@@ -87,6 +87,9 @@ TEST(AbeamDialogue, NoticeInPlaceOfTheDistances) {
       {"equal bearings", "0", "30", "30", "5", orbabeam::parallel_notice},
       {"bearings 180 apart", "0", "30", "210", "5", orbabeam::parallel_notice},
       {"vast run", "0", "30", "30.001", "3e38", orb::too_large_notice},
+      // The run is the largest single; D2 = run / sin 90.01 lies just
+      // beyond it.
+      {"a hair beyond a single", "90", "0", "269.99", "3.4028234e38", orb::too_large_notice},
   };
   for (const Case& c : cases) {
     const RunResult r = run_headless(orbabeam::run_abeam, typed(c.h, c.b1, c.b2, c.run));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/no_result.hpp"
 
 namespace {
@@ -71,6 +73,11 @@ TEST(DistanceOff, NoDistancesForParallelBearings) {
       // A thousandth of a degree apart: real, but beyond single precision
       // for so long a run.
       {"nearly parallel, vast run", 0, 30, 30.001f, 3e38f, orb::too_large_notice},
+      // The largest single as the run, and the sine rule's ratio 1.5e-8
+      // above 1: D2 lies within half a unit of the last place beyond the
+      // largest single, which a store alone rounds down to a finite value.
+      {"a hair beyond a single", 90, 0, 269.99f, std::numeric_limits<float>::max(), orb::too_large_notice},
+      {"bearings past the range", -3e38f, 3e38f, 0, 5, orb::too_large_notice},
   };
   for (const Case& c : cases) EXPECT_EQ(computed(c.h, c.b1, c.b2, c.run).notice, c.notice) << c.name;
   // Nearly parallel over a short run is a (large) distance, not a notice.

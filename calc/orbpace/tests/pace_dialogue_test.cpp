@@ -118,7 +118,11 @@ TEST(PaceDialogue, ResultsUnderTheBox) {
       {"just under a day", "1" "1,23.99\r", "TIME= 23 HRS 59 MINS 24.0 SECS"},
       {"negative rate passes", "1" "-12,45\r", "TIME= -3 HRS -45 MINS  0.0 SECS"},
       {"time 1.30, distance 100", "2" "1.30,100\r", "RATE IS 66.67  KNOTS"},
-      {"typed time 0 is 0.01 s", "2" "0,45\r", "RATE IS 16200000.00  KNOTS"},
+      {"typed time 0", "2" "0,45\r", "NO RATE: THE TIME IS ZERO"},
+      {"typed time -0.0000", "2" "-0.0000,45\r", "NO RATE: THE TIME IS ZERO"},
+      {"empty line: time zero", "2" "\r", "NO RATE: THE TIME IS ZERO"},
+      // 00 h 00 min 01 s (and the conversion's 0.01 s) at 10 miles.
+      {"a time of one second", "2" "0.0001,10\r", "RATE IS 35643.57  KNOTS"},
       {"time 1.30, rate 12.5", "3" "1.30,12.5\r", "DISTANCE IS  18.75  MILES"},
       {"time 2.30, rate 10", "3" "2.30,10\r", "DISTANCE IS  25.00  MILES"},
       {"wide distance", "3" "100,12\r", "DISTANCE IS 1200.00  MILES"},
@@ -127,7 +131,7 @@ TEST(PaceDialogue, ResultsUnderTheBox) {
       {"nan and 1e309 read as zero", "1" "nan,1e309\r", "NO TIME: THE RATE IS ZERO"},
       {"time past a single", "1" "1e-40,100\r", "NO RESULT: THE FIGURES ARE TOO LARGE"},
       {"2^30 hours cannot be split", "1" "1,1073741824\r", "NO RESULT: THE FIGURES ARE TOO LARGE"},
-      {"rate past a single", "2" "0,3e38\r", "NO RESULT: THE FIGURES ARE TOO LARGE"},
+      {"rate past a single", "2" "0.0001,3e38\r", "NO RESULT: THE FIGURES ARE TOO LARGE"},
       {"distance past a single", "3" "24,3e38\r", "NO RESULT: THE FIGURES ARE TOO LARGE"},
       {"extra items ignored", "1" "12,45,3,4,5\r", "TIME=  3 HRS 45 MINS  0.0 SECS"},
   };

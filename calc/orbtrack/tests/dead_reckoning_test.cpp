@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "common/no_result.hpp"
@@ -127,6 +128,11 @@ TEST(DeadReckoning, NoPositionAtOrPastAPole) {
       {"departure beyond the pole", 95.0f, 0.0f, 0.0f, 10.0f, orbtrack::pole_notice},
       {"due east, vast distance near the pole", 89.5959f, 0.0f, 90.0f, 3e38f, orb::too_large_notice},
       {"due east, longitude beyond single precision", 0.0f, 3.4e38f, 270.0f, 3.4e38f,
+       orb::too_large_notice},
+      // West from the largest single by 1e30 degrees of longitude: beyond
+      // it by less than half a unit of its last place, which a store alone
+      // rounds back to the largest single.
+      {"due west, a hair beyond a single", 0.0f, std::numeric_limits<float>::max(), 270.0f, 6e31f,
        orb::too_large_notice},
   };
   for (const Case& c : cases) {

@@ -83,6 +83,8 @@ TEST(TrackDialogue, NoticeInPlaceOfThePosition) {
       {"onto the south pole", "-89", "20", "180", "60", orbtrack::pole_notice},
       {"due east at the pole", "90", "0", "90", "60", orbtrack::pole_notice},
       {"vast distance due east", "89.5959", "0", "90", "3e38", orb::too_large_notice},
+      // 1e30 degrees west of the largest single: a hair beyond it.
+      {"a hair beyond a single", "0", "3.4028234e38", "270", "6e31", orb::too_large_notice},
   };
   for (const Case& c : cases) {
     const RunResult r = run_headless(orbtrack::run_track, typed(c.lat, c.lo, c.course, c.dist));
