@@ -96,6 +96,34 @@ TEST(TerminalRestore, SignalsEndTheProgramWithTheTerminalRestored) {
   }
 }
 
+TEST(TerminalRestore, SignalsIgnoredAtStartStayIgnored) {
+  // Started under nohup, or as a background job of a shell without job
+  // control: the signal changes nothing, and the menu still answers keys.
+  struct Way {
+    const char* what;
+    int signal;
+    const char* key;  // typed as well, or nothing
+  };
+  const Way ways[] = {
+      {"SIGHUP", SIGHUP, nullptr},
+      {"SIGINT", SIGINT, "\x03"},
+      {"SIGQUIT", SIGQUIT, "\x1c"},
+      {"SIGTERM", SIGTERM, nullptr},
+  };
+  for (const Way& way : ways) {
+    Options o = menu();
+    o.ignored_signals = {way.signal};
+    Session s(o);
+    start_menu(s);
+    s.signal(way.signal);
+    if (way.key != nullptr) s.send(way.key);
+    s.send("\x1b[B");  // the bar to item 2
+    EXPECT_TRUE(s.wait_until([](const Session& t) { return t.cell(7, 23).bg_index == 7; })) << way.what;
+    s.send("\x1b[A\x1b[A\x1b[A\x1b[A\r");  // from item 2 to item 11, Quit to DOS
+    EXPECT_EQ(s.wait_exit(), 0) << way.what;
+  }
+}
+
 TEST(TerminalRestore, EndOfInputEndsWithStatusOne) {
   // The terminal's end of input (Ctrl-D in the cooked mode the program is
   // not in) is a hang-up here: closing the master ends the run.
