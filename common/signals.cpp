@@ -44,7 +44,8 @@ void on_recorded(int sig) {
 }
 
 void on_fatal(int sig) {
-  terminal_undo::run();
+  // The signal may have come in the middle of a frame being written.
+  terminal_undo::run_after_interruption();
   // SA_RESETHAND has put back the default action; SA_NODEFER lets it act.
   ::raise(sig);
 }
