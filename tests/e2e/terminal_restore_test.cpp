@@ -138,12 +138,16 @@ TEST(TerminalRestore, ACrashRestoreMendsAFrameItCutInto) {
   // terminal is left sane.
   Session s(menu());
   start_menu(s);
-  const std::string frame = s.output();
+  const std::size_t drawn = s.output().size();
   s.signal(SIGSEGV);
   EXPECT_EQ(s.wait_exit(), -SIGSEGV);
-  const std::string restore = s.output().substr(frame.size());
-  ASSERT_FALSE(restore.empty());
-  EXPECT_EQ(restore[0], '\x18');
+  // No frame byte is a CAN: the first one is where the restore begins.
+  const std::size_t start = s.output().find('\x18');
+  ASSERT_NE(start, std::string::npos) << "the restore does not begin with CAN";
+  EXPECT_GE(start, drawn);
+  const std::string frame = s.output().substr(0, start);
+  const std::string restore = s.output().substr(start);
+  ASSERT_GT(restore.size(), 1u);
   for (std::size_t cut = 0; cut <= frame.size(); ++cut) {
     const std::string wrong = state_after(frame.substr(0, cut), restore);
     const std::size_t shown = std::min<std::size_t>(cut, 16);

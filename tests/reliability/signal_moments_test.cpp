@@ -44,6 +44,7 @@ bool disturb(Session& s, const Way& way, const std::function<bool(const Session&
     case Disturbance::ctrl_z:
       s.send("\x1a");
       EXPECT_TRUE(s.wait_until([](const Session& t) { return t.stopped(); })) << way.name << ": not stopped";
+      s.settle(50ms);  // what it wrote before it stopped
       EXPECT_EQ(settings_difference(found, s.terminal_settings()), "") << way.name << ", while stopped";
       EXPECT_TRUE(s.cursor_visible()) << way.name << ", while stopped";
       s.signal(SIGCONT);
