@@ -1,6 +1,6 @@
 #include "common/key_decoder.hpp"
 
-#include <cstdlib>
+#include <algorithm>
 #include <utility>
 
 #include "common/cp437.hpp"
@@ -57,18 +57,40 @@ constexpr std::uint8_t escape = 0x1b;
 }  // namespace
 
 void KeyDecoder::reset() {
-  state_ = State::ground;
-  params_.clear();
+  start_sequence(State::ground);
   utf8_left_ = 0;
+}
+
+void KeyDecoder::start_sequence(State state) {
+  state_ = state;
+  any_parameter_ = false;
+  leading_number_ = false;
+  in_leading_number_ = false;
+  number_ = 0;
+}
+
+// A number longer than any key's saturates at the limit, which names no key,
+// however many digits follow.
+void KeyDecoder::take_parameter(std::uint8_t byte) {
+  const bool digit = byte >= '0' && byte <= '9';
+  if (!any_parameter_) {
+    any_parameter_ = true;
+    leading_number_ = in_leading_number_ = digit;
+  }
+  if (!in_leading_number_) return;
+  if (!digit) {
+    in_leading_number_ = false;
+    return;
+  }
+  number_ = std::min(number_ * 10 + (byte - '0'), parameter_limit);
 }
 
 std::optional<KeyText> KeyDecoder::finish_csi(std::uint8_t final_byte) {
   std::optional<std::uint8_t> code;
   if (final_byte == '~') {
     // Only the leading decimal number counts; a private marker makes it none.
-    const bool numbered = !params_.empty() && params_[0] >= '0' && params_[0] <= '9';
-    if (numbered) code = tilde_scan_code(std::atoi(params_.c_str()));
-  } else if (final_byte == '[' && params_.empty()) {
+    if (leading_number_) code = tilde_scan_code(number_);
+  } else if (final_byte == '[' && !any_parameter_) {
     state_ = State::csi_bracket;  // the Linux console's function keys
     return std::nullopt;
   } else {
@@ -90,13 +112,11 @@ std::optional<KeyText> KeyDecoder::decode(std::uint8_t byte, std::deque<KeyText>
       return decode_ground(byte);
     case State::escape:
       if (byte == '[') {
-        state_ = State::csi;
-        params_.clear();
+        start_sequence(State::csi);
         return std::nullopt;
       }
       if (byte == 'O') {
-        state_ = State::ss3;
-        params_.clear();
+        start_sequence(State::ss3);
         return std::nullopt;
       }
       // ESC followed by anything else: the Escape key, then the byte anew.
@@ -106,7 +126,7 @@ std::optional<KeyText> KeyDecoder::decode(std::uint8_t byte, std::deque<KeyText>
     case State::csi:
     case State::ss3:
       if (is_parameter(byte)) {
-        if (params_.size() < 16) params_.push_back(static_cast<char>(byte));
+        take_parameter(byte);
         return std::nullopt;
       }
       if (is_final(byte)) {
@@ -131,6 +151,8 @@ std::optional<KeyText> KeyDecoder::decode(std::uint8_t byte, std::deque<KeyText>
         if (--utf8_left_ > 0) return std::nullopt;
         reset();
         if (code_point_ < code_point_min_) return std::nullopt;  // overlong form
+        // UTF-16 surrogates and numbers past U+10FFFF are no characters.
+        if ((code_point_ >= 0xD800 && code_point_ <= 0xDFFF) || code_point_ > 0x10FFFF) return std::nullopt;
         const std::optional<std::uint8_t> ch = cp437::from_code_point(code_point_);
         if (!ch || *ch < 0x80) return std::nullopt;
         return KeyText(1, static_cast<char>(*ch));

@@ -38,14 +38,17 @@ inline KeyText extended_key(std::uint8_t scan_code) {
 //   - CSI ("ESC [") and SS3 ("ESC O") forms of the arrows, Home, End, PgUp,
 //     PgDn, Delete and F1..F10 become extended keys, with or without
 //     modifier parameters ("ESC [1;5A" is Up); so do the Linux console's
-//     "ESC [[A".."ESC [[E" (F1..F5). Other sequences are swallowed whole.
+//     "ESC [[A".."ESC [[E" (F1..F5). Other sequences are swallowed whole,
+//     of any length; a number in one is bounded as it is read, so one too
+//     large for any key names none.
 //   - A lone ESC is told from the start of a sequence by a pause: when no
 //     byte follows within escape_timeout, it is the Escape key (27). A
 //     sequence left unfinished for escape_timeout counts as Escape alone.
 //   - CR is Enter (13); LF alone is Enter too; the LF of a CR LF pair is
 //     dropped. 127 and 8 both arrive as 8 (Backspace). NUL is dropped.
 //   - UTF-8 text maps to code page 437 where the character exists there and
-//     is dropped otherwise; malformed or unfinished UTF-8 is dropped.
+//     is dropped otherwise; malformed or unfinished UTF-8, overlong forms,
+//     surrogates and numbers past U+10FFFF are dropped.
 class KeyDecoder {
  public:
   using Clock = std::chrono::steady_clock;
@@ -74,10 +77,19 @@ class KeyDecoder {
   std::optional<KeyText> decode(std::uint8_t byte, std::deque<KeyText>& keys);
   std::optional<KeyText> decode_ground(std::uint8_t byte);
   void reset();
+  void start_sequence(State state);
+  void take_parameter(std::uint8_t byte);
 
   State state_ = State::ground;
   Clock::time_point last_byte_time_{};
-  std::string params_;
+  // The parameter bytes of the sequence being read: whether there were
+  // any, and the leading decimal number (none when the first byte is not
+  // a digit), bounded at parameter_limit while it is read.
+  static constexpr int parameter_limit = 9999;
+  bool any_parameter_ = false;
+  bool leading_number_ = false;
+  bool in_leading_number_ = false;
+  int number_ = 0;
   std::uint32_t code_point_ = 0;
   std::uint32_t code_point_min_ = 0;
   int utf8_left_ = 0;

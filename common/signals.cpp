@@ -44,7 +44,8 @@ void on_recorded(int sig) {
 }
 
 void on_fatal(int sig) {
-  terminal_undo::run();
+  // The signal may have come in the middle of a frame being written.
+  terminal_undo::run_after_interruption();
   // SA_RESETHAND has put back the default action; SA_NODEFER lets it act.
   ::raise(sig);
 }
@@ -73,17 +74,27 @@ void handle(int sig, void (*handler)(int), int flags) {
   ::sigaction(sig, &action, nullptr);
 }
 
+// A signal the program was started with ignored (under nohup, or in a
+// background job of a shell without job control) stays ignored: a handler
+// goes only where the inherited action is the default one.
+void handle_if_default(int sig, void (*handler)(int), int flags) {
+  struct sigaction found {};
+  if (::sigaction(sig, nullptr, &found) != 0) return;
+  if ((found.sa_flags & SA_SIGINFO) != 0 || found.sa_handler != SIG_DFL) return;
+  handle(sig, handler, flags);
+}
+
 }  // namespace
 
 void install() {
   if (!installed) {
     installed = true;
     if (::pipe2(wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) wake_pipe[0] = wake_pipe[1] = -1;
-    for (int sig : ending_signals) handle(sig, on_recorded, 0);
-    handle(SIGTSTP, on_recorded, 0);
-    handle(SIGCONT, on_recorded, 0);
-    handle(SIGWINCH, on_recorded, 0);
-    for (int sig : fatal_signals) handle(sig, on_fatal, static_cast<int>(SA_RESETHAND | SA_NODEFER));
+    for (int sig : ending_signals) handle_if_default(sig, on_recorded, 0);
+    handle_if_default(SIGTSTP, on_recorded, 0);
+    handle_if_default(SIGCONT, on_recorded, 0);
+    handle_if_default(SIGWINCH, on_recorded, 0);
+    for (int sig : fatal_signals) handle_if_default(sig, on_fatal, static_cast<int>(SA_RESETHAND | SA_NODEFER));
   }
   const sigset_t set = recorded_set();
   ::sigprocmask(SIG_UNBLOCK, &set, nullptr);

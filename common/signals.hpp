@@ -17,7 +17,9 @@ enum class Event {
 };
 
 // Installs the handlers (once per process) and unblocks the recorded
-// signals, which a program that handed over may have left blocked.
+// signals, which a program that handed over may have left blocked. A signal
+// found ignored at start keeps being ignored; only one whose action is the
+// default gets a handler.
 void install();
 // The read end of the wake-up pipe: readable while an event is waiting.
 int wake_fd();

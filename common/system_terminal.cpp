@@ -85,7 +85,12 @@ struct SystemTerminal::State {
       frames_written = true;
       terminal_undo::push_write(out, reset_pen_and_cursor);
     }
-    const signals::Block block;  // a frame is never cut off half-way
+    // Holds back the recorded signals (end, suspend, resize) while the frame
+    // goes out, so that its writes are not broken off by them (EINTR, short
+    // counts) and resumed. Their handlers only note what came, and it is
+    // acted on after the frame either way. A fatal signal is not held back:
+    // its handler's restore can cut into the frame, and begins with CAN.
+    const signals::Block block;
     write_all(out, bytes);
   }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -19,27 +20,26 @@ struct Step {
 };
 
 // Fixed storage: a signal handler may read it at any moment, so nothing is
-// ever allocated or moved. `count` is written last when a step is pushed.
+// ever allocated or moved. A step is counted only once it is wholly
+// written: `count` is volatile but `steps` is not, so a signal fence keeps
+// the compiler from moving the step's stores past the count's.
 constexpr std::size_t capacity = 8;
 std::array<Step, capacity> steps{};
 volatile std::sig_atomic_t count = 0;
 
+constexpr const char* cancel = "\x18";
+
 void push(const Step& step) {
   if (count >= static_cast<std::sig_atomic_t>(capacity)) return;
   steps[static_cast<std::size_t>(count)] = step;
+  std::atomic_signal_fence(std::memory_order_release);
   count = count + 1;
 }
 
-void run_step(const Step& step) {
-  if (step.kind == Step::settings) {
-    while (::tcsetattr(step.fd, TCSANOW, &step.saved) != 0 && errno == EINTR) {
-    }
-    return;
-  }
-  const char* p = step.text;
+void write_all(int fd, const char* p) {
   std::size_t left = std::strlen(p);
   while (left > 0) {
-    const ssize_t n = ::write(step.fd, p, left);
+    const ssize_t n = ::write(fd, p, left);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     p += n;
@@ -47,9 +47,21 @@ void run_step(const Step& step) {
   }
 }
 
-void run_all() {
+void run_step(const Step& step, bool cancel_first) {
+  if (step.kind == Step::settings) {
+    while (::tcsetattr(step.fd, TCSANOW, &step.saved) != 0 && errno == EINTR) {
+    }
+    return;
+  }
+  if (cancel_first) write_all(step.fd, cancel);
+  write_all(step.fd, step.text);
+}
+
+void run_all(bool cancel_first) {
   const int saved_errno = errno;
-  for (std::sig_atomic_t i = count; i > 0; --i) run_step(steps[static_cast<std::size_t>(i - 1)]);
+  const std::sig_atomic_t counted = count;
+  std::atomic_signal_fence(std::memory_order_acquire);
+  for (std::sig_atomic_t i = counted; i > 0; --i) run_step(steps[static_cast<std::size_t>(i - 1)], cancel_first);
   errno = saved_errno;
 }
 
@@ -72,11 +84,16 @@ void push_write(int fd, const char* bytes) {
 }
 
 void run() {
-  run_all();
+  run_all(false);
   count = 0;
 }
 
-void run_and_keep() { run_all(); }
+void run_after_interruption() {
+  run_all(true);
+  count = 0;
+}
+
+void run_and_keep() { run_all(false); }
 
 bool empty() { return count == 0; }
 

@@ -18,6 +18,12 @@ void push_write(int fd, const char* bytes);
 
 // Runs every step, newest first, and empties the list. Async-signal-safe.
 void run();
+// As run(), from the handler of a signal that may have cut a write of the
+// program short, in the middle of an escape sequence: each write step's
+// bytes are preceded by CAN (0x18), which makes the terminal drop the
+// half-read sequence and read the step's bytes as their own.
+// Async-signal-safe.
+void run_after_interruption();
 // Runs every step but keeps them, for a suspend: the changes are made
 // again on resume and undone again at the end. Async-signal-safe.
 void run_and_keep();

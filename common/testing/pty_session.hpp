@@ -34,6 +34,9 @@ struct Options {
   // as the program ends, so that Ctrl-Z can stop it. Off: the program is
   // the session leader itself, whose group the kernel never stops.
   bool job_control = true;
+  // Signals the program starts with ignored, as under nohup or in a
+  // background job of a shell without job control.
+  std::vector<int> ignored_signals;
 };
 
 // A terminal cell as the emulator holds it.

@@ -84,6 +84,14 @@ TEST(KeyDecoder, TerminalSequencesAndPlainBytes) {
       {"a reply with a private marker swallowed", "\x1b[?1;2cy", {plain('y')}},
       {"a private marker before ~ is no key", "\x1b[?5~", {}},
       {"paste bracket swallowed", "\x1b[200~", {}},
+      // Numbers too large for any key: 2^32 + 3 reads as 3 (Delete) where
+      // the number is let wrap around in 32 bits.
+      {"a number of 2^32 + 3 is no key", "\x1b[4294967299~x", {plain('x')}},
+      {"a number of 2^64 + 5 is no key", "\x1b[18446744073709551621~x", {plain('x')}},
+      {"forty nines are no key", "\x1b[" + std::string(40, '9') + "~z", {plain('z')}},
+      {"a huge modifier leaves the key", "\x1b[1;99999999999A", {ext(72)}},
+      {"a huge modifier after a number leaves the key", "\x1b[3;18446744073709551621~", {ext(83)}},
+      {"leading zeros past sixteen digits still count", "\x1b[0000000000000000006~", {ext(81)}},
       {"unknown SS3 swallowed", "\x1bOZq", {plain('q')}},
       {"a control byte breaks a sequence and counts", "\x1b[1\x01", {plain('\x01')}},
       {"ESC inside a sequence starts the next", "\x1b[1\x1b[B", {ext(80)}},
@@ -97,6 +105,8 @@ TEST(KeyDecoder, TerminalSequencesAndPlainBytes) {
       {"a glyph of a control byte is no key (smiley)", "\xe2\x98\xba", {}},
       {"overlong A dropped", "\xc1\x81", {}},
       {"overlong three-byte degree sign dropped", "\xe0\x82\xb0", {}},
+      {"a surrogate (U+D800) dropped", "\xed\xa0\x80" "a", {plain('a')}},
+      {"above U+10FFFF dropped", "\xf4\x90\x80\x80" "b", {plain('b')}},
       {"stray continuation dropped", "\x80z", {plain('z')}},
       {"cut-off UTF-8, then a letter", "\xc3" "A", {plain('A')}},
       {"invalid lead byte dropped", "\xff\xfe", {}},

@@ -3,7 +3,9 @@
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
+#include <vterm.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -93,6 +95,92 @@ TEST(TerminalRestore, SignalsEndTheProgramWithTheTerminalRestored) {
       EXPECT_NE(s.row(6).find("Celestial Navigation"), std::string::npos) << way.what;
       EXPECT_EQ(s.cursor(), std::make_pair(21, 1)) << way.what;
     }
+  }
+}
+
+// Whether a terminal that was cut off after `written` and then got
+// `restore` is left sane: the cursor shown, and text that follows printed
+// as text, at the cursor, in the default colours.
+std::string state_after(const std::string& written, const std::string& restore) {
+  VTerm* vt = vterm_new(25, 80);
+  vterm_set_utf8(vt, 1);
+  VTermScreen* screen = vterm_obtain_screen(vt);
+  bool cursor_visible = true;
+  static const VTermScreenCallbacks callbacks{
+      nullptr, nullptr, nullptr,
+      [](VTermProp prop, VTermValue* val, void* user) {
+        if (prop == VTERM_PROP_CURSORVISIBLE) *static_cast<bool*>(user) = val->boolean != 0;
+        return 1;
+      },
+      nullptr, nullptr, nullptr, nullptr};
+  vterm_screen_set_callbacks(screen, &callbacks, &cursor_visible);
+  vterm_screen_reset(screen, 1);
+  const std::string bytes = written + restore;
+  vterm_input_write(vt, bytes.data(), bytes.size());
+  VTermPos at{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vt), &at);
+  vterm_input_write(vt, "X", 1);
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen, at, &cell);
+  std::string wrong;
+  if (!cursor_visible) wrong += " cursor hidden;";
+  if (cell.chars[0] != 'X') wrong += " the next text not printed at the cursor;";
+  if (!VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) || !VTERM_COLOR_IS_DEFAULT_BG(&cell.bg)) wrong += " colours left;";
+  if (cell.attrs.reverse || cell.attrs.bold || cell.attrs.underline) wrong += " attributes left;";
+  vterm_free(vt);
+  return wrong;
+}
+
+TEST(TerminalRestore, ACrashRestoreMendsAFrameItCutInto) {
+  // A crash can come in the middle of a frame's escape sequence. The
+  // restore written from the crash handler begins with CAN, which ends any
+  // half-read sequence; wherever it lands in the menu's first frame, the
+  // terminal is left sane.
+  Session s(menu());
+  start_menu(s);
+  const std::size_t drawn = s.output().size();
+  s.signal(SIGSEGV);
+  EXPECT_EQ(s.wait_exit(), -SIGSEGV);
+  // No frame byte is a CAN: the first one is where the restore begins.
+  const std::size_t start = s.output().find('\x18');
+  ASSERT_NE(start, std::string::npos) << "the restore does not begin with CAN";
+  EXPECT_GE(start, drawn);
+  const std::string frame = s.output().substr(0, start);
+  const std::string restore = s.output().substr(start);
+  ASSERT_GT(restore.size(), 1u);
+  for (std::size_t cut = 0; cut <= frame.size(); ++cut) {
+    const std::string wrong = state_after(frame.substr(0, cut), restore);
+    const std::size_t shown = std::min<std::size_t>(cut, 16);
+    ASSERT_EQ(wrong, "") << "cut after " << cut << " bytes, ending "
+                         << ::testing::PrintToString(frame.substr(cut - shown, shown));
+  }
+}
+
+TEST(TerminalRestore, SignalsIgnoredAtStartStayIgnored) {
+  // Started under nohup, or as a background job of a shell without job
+  // control: the signal changes nothing, and the menu still answers keys.
+  struct Way {
+    const char* what;
+    int signal;
+    const char* key;  // typed as well, or nothing
+  };
+  const Way ways[] = {
+      {"SIGHUP", SIGHUP, nullptr},
+      {"SIGINT", SIGINT, "\x03"},
+      {"SIGQUIT", SIGQUIT, "\x1c"},
+      {"SIGTERM", SIGTERM, nullptr},
+  };
+  for (const Way& way : ways) {
+    Options o = menu();
+    o.ignored_signals = {way.signal};
+    Session s(o);
+    start_menu(s);
+    s.signal(way.signal);
+    if (way.key != nullptr) s.send(way.key);
+    s.send("\x1b[B");  // the bar to item 2
+    EXPECT_TRUE(s.wait_until([](const Session& t) { return t.cell(7, 23).bg_index == 7; })) << way.what;
+    s.send("\x1b[A\x1b[A\x1b[A\x1b[A\r");  // from item 2 to item 11, Quit to DOS
+    EXPECT_EQ(s.wait_exit(), 0) << way.what;
   }
 }
 

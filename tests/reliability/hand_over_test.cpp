@@ -8,12 +8,14 @@
 #include <fstream>
 #include <string>
 
+#include "common/testing/pty_session.hpp"
 #include "tests/reliability/piped_run.hpp"
 #include "tests/reliability/suite_table.hpp"
 #include "tests/reliability/temp_dir.hpp"
 
 namespace {
 
+using namespace std::chrono_literals;
 using namespace orb::reliability;
 namespace fs = std::filesystem;
 
@@ -89,6 +91,22 @@ TEST_P(MenuStarts, TheSuitesOwnProgramAndNoLookAlike) {
 
 INSTANTIATE_TEST_SUITE_P(Items, MenuStarts, ::testing::ValuesIn(suite.begin() + 1, suite.end()),
                          [](const ::testing::TestParamInfo<SuiteProgram>& p) { return test_name(p.param.name); });
+
+// Keys typed ahead in one write go on into the started program: the menu
+// takes the Enter that chooses its first item, the sight program the date.
+TEST(TypeAhead, GoesOnIntoTheStartedProgram) {
+  TempDir work;  // no stored date: the sight program asks for one
+  orb::pty::Options o;
+  o.program = "ORBHUB";
+  o.working_directory = work.path().string();
+  orb::pty::Session s(o);
+  ASSERT_TRUE(s.wait_for("to Hi-Lite"));
+  s.settle(50ms);
+  s.send("\r06/15/1991\r");
+  ASSERT_TRUE(s.wait_for("Is this the correct Date? 06/15/1991")) << s.screen_text();
+  EXPECT_EQ(s.row(1), " Enter Date mm/dd/yyyy  06/15/1991");
+  EXPECT_EQ(s.screen_text().find("Celestial Navigation"), std::string::npos);
+}
 
 class NoCommandLine : public ::testing::TestWithParam<SuiteProgram> {};
 

@@ -229,6 +229,7 @@ Session::Session(const Options& options) : impl_(std::make_unique<Impl>()) {
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     for (int sig = 1; sig < NSIG; ++sig) ::signal(sig, SIG_DFL);
+    for (int sig : options.ignored_signals) ::signal(sig, SIG_IGN);
     if (!dir.empty() && ::chdir(dir.c_str()) != 0) _exit(126);
     if (options.job_control) run_as_job(path, argv.data(), env.data(), report[1]);
     ::execve(path.c_str(), argv.data(), env.data());
