@@ -36,10 +36,11 @@ struct ApparentPlace {
 // taken at t - tau with tau = |P(t - tau) - E(t)| / c, iterated until tau
 // changes by under 1 ms; the Sun from eraEpv00 (the Earth's barycentric
 // minus heliocentric position), the Moon as the Earth plus the geocentric
-// ELP-2000/82B series of libnova, a planet as the Sun plus libnova's
-// heliocentric VSOP87 series. Both series are on the mean ecliptic and
-// equinox of J2000: they are turned to the mean equator with
-// eps0 = 84381.406" and to the GCRS with ERFA's frame bias. Then light
+// ELP-2000/82B series of libnova (terms under 1e-9 left out: 0.02"), a
+// planet as the Sun plus libnova's heliocentric VSOP87 series. Both
+// series are on the mean ecliptic and equinox of J2000: they are turned to
+// the mean equator with eps0 = 84381.406" and to the GCRS with ERFA's
+// frame bias. Then light
 // deflection by the Sun (eraLd, planets only), aberration (eraAb) and the
 // rotation to CIRS. The series take TT for TDB (they differ by under 2 ms).
 ApparentPlace apparent_place(SolarSystemBody body, const TimeScales& t);

@@ -17,20 +17,11 @@ usage: oracle.py PROBE   (fails with status 1 when any error reaches 0.1')
 
 import datetime as dt
 import math
-import os
 import random
 import subprocess
 import sys
 
-try:
-    import ephem
-except ImportError:
-    # Debian's python3-ephem serves the system interpreter; another python3
-    # may come first on PATH.
-    system_python = "/usr/bin/python3"
-    if os.path.realpath(sys.executable) != os.path.realpath(system_python) and os.path.exists(system_python):
-        os.execv(system_python, [system_python] + sys.argv)
-    sys.exit("oracle.py needs PyEphem (Debian package python3-ephem)")
+from system_ephem import ephem
 
 LIMIT_MIN = 0.1
 INSTANTS, SEED = 60, 1950

@@ -30,7 +30,7 @@ struct PlaceRow {
   double gha, dec, hp;
 };
 
-TEST(PreciseAlmanacPlaces, AgreeWithPyEphemWithinAFiftiethOfAMinute) {
+TEST(PreciseAlmanacPlaces, AgreeWithPyEphemWithinATwentiethOfAMinute) {
   const PlaceRow rows[] = {
       {"SUN", {1961, 3, 2, 6, 30, 0}, 274.424007, -7.271292, 0},
       {"MOON", {1988, 11, 20, 22, 15, 0}, 14.547099, 11.769755, 0.996851},
@@ -66,7 +66,7 @@ struct SightRow {
 // At the observer's true position the observed and computed altitudes
 // agree: Ho - Hc on the sphere from the returned place is the sight's
 // error there, which for these exact sights is PyEphem's own (under
-// 0.05'). The Moon rows fail by 0.2-0.5' if the Earth is taken round.
+// 0.05'). Taken on a round Earth, the Moon rows here are 0.12-0.20' out.
 TEST(PreciseAlmanacReduce, SightsBuiltFromPyEphemComeBackToTheirPosition) {
   const SightRow rows[] = {
       {"MOON", {2015, 8, 10, 8, 0, 0}, 45.0, 30.0, 'L', 9.0, 47.098328},

@@ -10,16 +10,9 @@ sextant altitude that gives it through Bennett's refraction (10 C,
 """
 
 import math
-import os
 import sys
 
-try:
-    import ephem
-except ImportError:
-    system_python = "/usr/bin/python3"
-    if os.path.realpath(sys.executable) != os.path.realpath(system_python) and os.path.exists(system_python):
-        os.execv(system_python, [system_python] + sys.argv)
-    sys.exit("worked_rows.py needs PyEphem (Debian package python3-ephem)")
+from system_ephem import ephem
 
 PLACES = [("SUN", "1961/03/02 06:30:00"), ("MOON", "1988/11/20 22:15:00"), ("MOON", "2019/07/02 19:23:00"),
           ("VENUS", "2004/06/08 08:20:00"), ("MARS", "2035/09/15 03:00:00"), ("JUPITER", "1955/12/01 18:00:00"),
