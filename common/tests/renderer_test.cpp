@@ -167,13 +167,13 @@ TEST(Renderer, BellGoesOutWithTheNextFrame) {
 }
 
 TEST(Renderer, SmallTerminalShowsTheNoticeUntilResized) {
-  EXPECT_EQ(orb::size_notice(TerminalSize{24, 80}),
-            "This program needs a terminal of at least 80 x 25; this one is 80 x 24.");
+  EXPECT_EQ(orb::size_notice(TerminalSize{23, 80}),
+            "This program needs a terminal of at least 80 x 25; this one is 80 x 23.");
   Screen s;
   put_at(s, 1, 1, "Menu");
   Renderer r;
-  r.resize(TerminalSize{24, 80});
-  EXPECT_EQ(r.frame(s), "\x1b[?25l\x1b[0m\x1b[H\x1b[2JThis program needs a terminal of at least 80 x 25; this one is 80 x 24.");
+  r.resize(TerminalSize{23, 80});
+  EXPECT_EQ(r.frame(s), "\x1b[?25l\x1b[0m\x1b[H\x1b[2JThis program needs a terminal of at least 80 x 25; this one is 80 x 23.");
   put_at(s, 2, 1, "More");
   EXPECT_EQ(r.frame(s), "");  // the notice stays
   r.resize(TerminalSize{20, 79});
