@@ -45,6 +45,8 @@ class Renderer {
   // and the new one move and only the cells that then differ are drawn.
   void resize(TerminalSize size);
   [[nodiscard]] TerminalSize size() const { return size_; }
+  // The model row the last frame left out (1..25), or 0 for none.
+  [[nodiscard]] int left_out() const { return left_out_; }
   // What the terminal shows is unknown (after a suspend): the next frame
   // clears it and draws everything.
   void redraw_all();
