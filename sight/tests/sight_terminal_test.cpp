@@ -77,6 +77,59 @@ TEST_F(SightTerminal, SunSightFromTheMenuAndBack) {
   EXPECT_EQ(read_file("StoLong.dat"), "118.2530\n");
 }
 
+TEST_F(SightTerminal, SunSightOnTerminalOneRowShort) {
+  // The sight above on 80 x 24: every prompt, every result row and the
+  // closing line are shown; the result screen's first row, blank, is left
+  // out, so each row shows one terminal row higher.
+  store_position("06/15/1991", "33.3015", "118.2530");
+  orb::pty::Options o = program("ORBHUB");
+  o.rows = 24;
+  orb::pty::Session s(o);
+  ASSERT_TRUE(s.wait_for_row(17, "to Hi-Lite, Enter to Sel."));
+  s.send("\r");
+  ASSERT_TRUE(s.wait_for_row(1, "Is this the correct Date? 06/15/1991"));
+  ASSERT_TRUE(s.wait_for_row(2, "(Y)es, (N)o ?"));
+  s.send("\r");
+  ASSERT_TRUE(s.wait_for("Is this the correct Latitude ? 33.3015"));
+  s.send("\r");
+  ASSERT_TRUE(s.wait_for("Is this the correct Longitude? 118.2530"));
+  s.send("y\r");
+  ASSERT_TRUE(s.wait_for("Enter GMT hh:mm:ss ?"));
+  s.send("19:30:00\r");
+  ASSERT_TRUE(s.wait_for("(1) Full Sight Reduction (2) Altitude and Azmith only"));
+  s.send("1");
+  ASSERT_TRUE(s.wait_for("Height of Eye in feet?"));
+  s.send("9\r");
+  ASSERT_TRUE(s.wait_for("Sextant Reading as dd:mm:ss?"));
+  s.send("78:10:00\r");
+  ASSERT_TRUE(s.wait_for("(2) STARS       (4) PLANETS"));
+  s.settle();
+  EXPECT_NE(s.screen_text().find("Sextant Reading as dd:mm:ss? 78:10:00"), std::string::npos);
+  EXPECT_NE(s.screen_text().find("(1) SUN         (3) MOON"), std::string::npos);
+  s.send("1");
+  ASSERT_TRUE(s.wait_for("<U>pper or <L>ower Limb"));
+  s.send("L");
+
+  ASSERT_TRUE(s.wait_for_row(23, "press a key to continue"));
+  s.settle();
+  EXPECT_EQ(s.row(1), "");
+  EXPECT_EQ(s.row(2), std::string(26, ' ') + "Julian date = 2448423.313");
+  EXPECT_EQ(s.row(5), std::string(13, ' ') + "  GHA = 112\u00b0 23m 28.5s   DEC =  23\u00b0 18m 51.1s  North");
+  EXPECT_EQ(s.row(9), std::string(29, ' ') + "HC = 78\u00b0 31m  1.8s");
+  EXPECT_EQ(s.row(11), std::string(32, ' ') + " ZN = 151.0\u00b0");
+  EXPECT_EQ(s.row(15), std::string(12, ' ') + "Intercept is    8.4 Nautical Miles Away from 151.0 Degrees");
+  EXPECT_EQ(s.row(23), "    press a key to continue");
+  EXPECT_EQ(s.row(24), "");
+  EXPECT_EQ(s.cell(9, 30).fg_index, ansi_light_grey);
+  EXPECT_EQ(s.cell(9, 30).bg_index, ansi_blue);
+
+  s.send(" ");
+  ASSERT_TRUE(s.wait_for_row(17, "to Hi-Lite, Enter to Sel."));
+  ASSERT_TRUE(s.wait_for_row(5, "Celestial Navigation"));
+  s.settle();
+  EXPECT_EQ(s.screen_text().find("Nautical Miles"), std::string::npos);
+}
+
 TEST_F(SightTerminal, EndingAtAnEntryPromptKeepsTheStoredValue) {
   struct Case {
     const char* name;
