@@ -66,6 +66,13 @@ TEST(OneRowShort, MenuThenOrbpaceAndBack) {
   ASSERT_TRUE(help_line_shown(s));
   EXPECT_TRUE(s.wait_for_row(5, "Celestial Navigation"));
   EXPECT_EQ(s.screen_text().find("This program needs"), std::string::npos);
+  // Grown to 25 rows, every row in its place; and back.
+  s.resize(25, 80);
+  EXPECT_TRUE(s.wait_for_row(18, "to Hi-Lite, Enter to Sel."));
+  EXPECT_TRUE(s.wait_for_row(6, "Celestial Navigation"));
+  s.resize(24, 80);
+  EXPECT_TRUE(help_line_shown(s));
+  EXPECT_TRUE(s.wait_for_row(5, "Celestial Navigation"));
 }
 
 TEST(OneRowShort, ScrollingOutputUntilNoRowIsLeftThenAFreshScreen) {

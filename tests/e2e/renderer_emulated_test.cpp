@@ -160,15 +160,19 @@ struct Form {
   bool colour;
 };
 
+// Left over from whatever ran before: colours, text everywhere.
+void fill_with_junk(Emulator& term, const Form& form) {
+  std::string junk = "\x1b[31;42m";
+  for (int i = 0; i < form.rows * form.columns; ++i) junk += static_cast<char>('a' + i % 26);
+  term.feed(junk + "\x1b[1;4m\x1b[5;5H");
+}
+
 TEST(RendererEmulated, TerminalShowsTheModelAfterEveryFrame) {
   for (const Form& form : {Form{"80 x 25", 25, 80, true}, Form{"100 x 30", 30, 100, true},
                            Form{"80 x 25, no colour", 25, 80, false}, Form{"81 x 26, no colour", 26, 81, false}}) {
     std::mt19937 rng(20240611);
     Emulator term(form.rows, form.columns);
-    // Left over from whatever ran before: colours, text everywhere.
-    std::string junk = "\x1b[31;42m";
-    for (int i = 0; i < form.rows * form.columns; ++i) junk += static_cast<char>('a' + i % 26);
-    term.feed(junk + "\x1b[1;4m\x1b[5;5H");
+    fill_with_junk(term, form);
     orb::Renderer renderer(form.colour);
     renderer.resize(orb::TerminalSize{form.rows, form.columns});
     Screen model;
@@ -188,9 +192,7 @@ TEST(RendererEmulated, OneRowShortShowsTheModelLessARowOrTheNotice) {
                            Form{"80 x 24, no colour", 24, 80, false}}) {
     std::mt19937 rng(20261224);
     Emulator term(form.rows, form.columns);
-    std::string junk = "\x1b[31;42m";
-    for (int i = 0; i < form.rows * form.columns; ++i) junk += static_cast<char>('a' + i % 26);
-    term.feed(junk + "\x1b[1;4m\x1b[5;5H");
+    fill_with_junk(term, form);
     orb::Renderer renderer(form.colour);
     renderer.resize(orb::TerminalSize{form.rows, form.columns});
     Screen model;
