@@ -274,7 +274,7 @@ std::string Renderer::frame(const Screen& screen) {
 std::string Renderer::leave(const Screen& screen) {
   std::string out = "\x1b[0m";
   pen_.reset();
-  if (notice_shown_ || (!fits(size_) && left_out_ == 0)) {
+  if (!fits(size_) && left_out_ == 0) {  // the size notice is shown
     out += "\r\n";
     row_ = column_ = 0;
     return out;
