@@ -1,6 +1,7 @@
 #include "common/renderer.hpp"
 
 #include "common/cp437.hpp"
+#include "common/row_left_out.hpp"
 
 namespace orb {
 
@@ -12,8 +13,6 @@ constexpr int ansi_of_dos[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 int fg_code(int dos) { return (dos >= 8 ? 90 : 30) + ansi_of_dos[dos & 7]; }
 int bg_code(int dos) { return (dos >= 8 ? 100 : 40) + ansi_of_dos[dos & 7]; }
-
-bool is_blank(std::uint8_t ch) { return ch == ' ' || ch == 0 || ch == 0xFF; }
 
 // A background lighter than the text: light grey or any bright colour.
 bool light_background(int bg) { return bg == 7 || bg >= 8; }
@@ -37,6 +36,8 @@ void csi_number(std::string& out, int n, char final_byte) {
 }  // namespace
 
 bool fits(TerminalSize size) { return size.rows >= screen_rows && size.columns >= screen_columns; }
+
+bool one_row_short(TerminalSize size) { return size.rows == screen_rows - 1 && size.columns >= screen_columns; }
 
 std::string size_notice(TerminalSize size) {
   return "This program needs a terminal of at least " + std::to_string(screen_columns) + " x " +
@@ -69,9 +70,9 @@ void Renderer::forget_terminal_state() {
 
 Renderer::Look Renderer::look(const Cell& cell) const {
   Look l;
-  l.ch = is_blank(cell.ch) ? std::uint8_t(' ') : cell.ch;
+  l.ch = shows_blank(cell.ch) ? std::uint8_t(' ') : cell.ch;
   if (colour_) {
-    l.pen.fg = is_blank(cell.ch) ? -1 : cell.colours.fg;
+    l.pen.fg = shows_blank(cell.ch) ? -1 : cell.colours.fg;
     l.pen.bg = cell.colours.bg;
   } else {
     l.pen.fg = 0;
@@ -80,8 +81,12 @@ Renderer::Look Renderer::look(const Cell& cell) const {
   return l;
 }
 
+const Cell& Renderer::cell_at(const Screen& screen, int row, int column) const {
+  return screen.cell(model_row(row, left_out_), column);
+}
+
 bool Renderer::changed(const Screen& screen, int row, int column) const {
-  return !shown_ || look(shown_->cell(row, column)) != look(screen.cell(row, column));
+  return !shown_ || look(shown_->cell(model_row(row, shown_left_out_), column)) != look(cell_at(screen, row, column));
 }
 
 std::string Renderer::move_bytes(int row, int column) const {
@@ -125,12 +130,12 @@ void Renderer::go_to(std::string& out, const Screen& screen, int row, int column
     std::size_t bytes = 0;
     bool same_pen = pen_.has_value();
     for (int c = column_; c < column && same_pen; ++c) {
-      const Look l = look(screen.cell(row, c));
+      const Look l = look(cell_at(screen, row, c));
       same_pen = l.pen.bg == pen_->bg && (l.pen.fg == -1 || l.pen.fg == pen_->fg);
       bytes += cp437::to_utf8(l.ch).size();
     }
     if (same_pen && bytes <= move_bytes(row, column).size()) {
-      for (int c = column_; c < column;) put(out, look(screen.cell(row, c++)));
+      for (int c = column_; c < column;) put(out, look(cell_at(screen, row, c++)));
       return;
     }
   }
@@ -178,10 +183,10 @@ void Renderer::draw_row(std::string& out, const Screen& screen, int row) {
       ++c;
       continue;
     }
-    const Look first = look(screen.cell(row, c));
+    const Look first = look(cell_at(screen, row, c));
     if (first.ch == ' ') {
       int end = c;  // the stretch of blanks that look alike, c..end-1
-      while (end <= screen_columns && look(screen.cell(row, end)) == first) ++end;
+      while (end <= screen_columns && look(cell_at(screen, row, end)) == first) ++end;
       const int length = end - c;
       const bool to_row_end = end > screen_columns;
       if ((to_row_end && length >= erase_at_end) || length >= erase_inside) {
@@ -203,7 +208,8 @@ void Renderer::draw_row(std::string& out, const Screen& screen, int row) {
 
 std::string Renderer::frame(const Screen& screen) {
   std::string out;
-  if (!fits(size_)) {
+  left_out_ = one_row_short(size_) ? row_left_out(screen, left_out_) : 0;
+  if (!fits(size_) && left_out_ == 0) {
     if (!notice_shown_) {
       out = std::string(hide_cursor) + clear_all + size_notice(size_);
       notice_shown_ = true;
@@ -226,24 +232,26 @@ std::string Renderer::frame(const Screen& screen) {
     row_ = 1;
     column_ = 1;
   }
-  for (int r = 1; r <= screen_rows; ++r) draw_row(body, screen, r);
-  if (full && !clear_first_ && (size_.columns > screen_columns || size_.rows > screen_rows)) {
+  const int rows = rows_shown();
+  for (int r = 1; r <= rows; ++r) draw_row(body, screen, r);
+  if (full && !clear_first_ && (size_.columns > screen_columns || size_.rows > rows)) {
     // Whatever the terminal showed outside the screen is cleared.
     body += "\x1b[0m";
     pen_.reset();
     if (size_.columns > screen_columns) {
-      for (int r = 1; r <= screen_rows; ++r) {
+      for (int r = 1; r <= rows; ++r) {
         move_to(body, r, screen_columns + 1);
         body += "\x1b[K";
       }
     }
-    if (size_.rows > screen_rows) {
-      move_to(body, screen_rows + 1, 1);
+    if (size_.rows > rows) {
+      move_to(body, rows + 1, 1);
       body += "\x1b[J";
     }
   }
   clear_first_ = false;
   shown_ = screen;
+  shown_left_out_ = left_out_;
 
   if (!body.empty() && cursor_shown_ != false) {
     out += hide_cursor;
@@ -251,7 +259,7 @@ std::string Renderer::frame(const Screen& screen) {
   }
   out += body;
   if (screen.cursor_visible()) {
-    move_to(out, screen.row(), screen.column());
+    move_to(out, terminal_row(screen.row(), left_out_), screen.column());
     if (cursor_shown_ != true) out += show_cursor;
     cursor_shown_ = true;
   } else if (cursor_shown_ != false) {
@@ -266,15 +274,15 @@ std::string Renderer::frame(const Screen& screen) {
 std::string Renderer::leave(const Screen& screen) {
   std::string out = "\x1b[0m";
   pen_.reset();
-  if (!fits(size_)) {
+  if (!fits(size_) && left_out_ == 0) {  // the size notice is shown
     out += "\r\n";
     row_ = column_ = 0;
     return out;
   }
   int last = 0;
-  for (int r = 1; r <= screen_rows; ++r) {
+  for (int r = 1; r <= rows_shown(); ++r) {
     for (int c = 1; c <= screen_columns; ++c) {
-      if (!is_blank(screen.cell(r, c).ch)) {
+      if (!shows_blank(cell_at(screen, r, c).ch)) {
         last = r;
         break;
       }

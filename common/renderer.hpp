@@ -20,6 +20,11 @@ struct TerminalSize {
 
 // Whether the whole 80 x 25 screen fits.
 bool fits(TerminalSize size);
+// Whether the terminal is one row short of the screen: 24 rows of 80
+// columns or more. There a screen is shown with one row left out, a row
+// that cannot be missed (common/row_left_out.hpp); a screen without such a
+// row shows the size notice.
+bool one_row_short(TerminalSize size);
 // The one line shown instead of the screen on a smaller terminal.
 std::string size_notice(TerminalSize size);
 
@@ -34,9 +39,14 @@ class Renderer {
   // terminal shows is unknown), without clearing it first.
   std::string frame(const Screen& screen);
   // The terminal's size; a change clears it and redraws everything at the
-  // next frame. A terminal smaller than 80 x 25 shows the size notice.
+  // next frame. A terminal smaller than 80 x 25 shows the size notice, but
+  // for one that is one row short, which shows every screen that has a row
+  // to leave out. When the row left out changes, the rows between the old
+  // and the new one move and only the cells that then differ are drawn.
   void resize(TerminalSize size);
   [[nodiscard]] TerminalSize size() const { return size_; }
+  // The model row the last frame left out (1..25), or 0 for none.
+  [[nodiscard]] int left_out() const { return left_out_; }
   // What the terminal shows is unknown (after a suspend): the next frame
   // clears it and draws everything.
   void redraw_all();
@@ -44,7 +54,8 @@ class Renderer {
   void ring_bell() { bell_ = true; }
   // The bytes that leave the terminal ready for the shell after the last
   // frame: colours reset, the cursor at the start of the row below the
-  // last row of text (the screen scrolled up one row when that is row 25).
+  // last row of text (the screen scrolled up one row when that is the
+  // terminal's last row).
   std::string leave(const Screen& screen);
 
  private:
@@ -64,7 +75,10 @@ class Renderer {
   };
 
   [[nodiscard]] Look look(const Cell& cell) const;
+  // The cell of `screen` that terminal row `row` shows in this frame.
+  [[nodiscard]] const Cell& cell_at(const Screen& screen, int row, int column) const;
   [[nodiscard]] bool changed(const Screen& screen, int row, int column) const;
+  [[nodiscard]] int rows_shown() const { return left_out_ != 0 ? screen_rows - 1 : screen_rows; }
   void draw_row(std::string& out, const Screen& screen, int row);
   void go_to(std::string& out, const Screen& screen, int row, int column);
   [[nodiscard]] std::string move_bytes(int row, int column) const;
@@ -76,6 +90,9 @@ class Renderer {
   bool colour_;
   TerminalSize size_{};
   std::optional<Screen> shown_;  // what the terminal shows; none when unknown
+  // The model row left out of this frame and of `shown_`; 0 for none.
+  int left_out_ = 0;
+  int shown_left_out_ = 0;
   bool clear_first_ = false;     // clear before the next full frame
   bool notice_shown_ = false;
   bool bell_ = false;

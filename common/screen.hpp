@@ -27,6 +27,10 @@ struct Cell {
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+// Whether a terminal shows this byte as an empty cell: the space, NUL and
+// 0xFF (a non-breaking space in code page 437).
+inline bool shows_blank(std::uint8_t ch) { return ch == ' ' || ch == 0 || ch == 0xFF; }
+
 // The screen: cells, cursor and current colours. Rows and columns count
 // from 1 (row 1, column 1 is top left), as the programs address them.
 //

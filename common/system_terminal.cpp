@@ -141,9 +141,13 @@ struct SystemTerminal::State {
     if (dirty && draw_now) redraw();
   }
 
-  // While the screen does not fit, keys wait in the terminal until it does.
+  // On a terminal too small for any screen, keys wait in the terminal until
+  // it is made larger. One row short, keys are read even while a screen
+  // without a row to leave out shows the size notice: the next key may
+  // well free a row (a cleared screen), and the screen comes back by itself.
   [[nodiscard]] bool holding_keys() const {
-    return output_is_tty && input_is_tty && !fits(renderer.size());
+    const TerminalSize size = renderer.size();
+    return output_is_tty && input_is_tty && !fits(size) && !one_row_short(size);
   }
 
   // Reads one byte into the decoder, waiting at most `timeout_ms` (-1:

@@ -167,13 +167,13 @@ TEST(Renderer, BellGoesOutWithTheNextFrame) {
 }
 
 TEST(Renderer, SmallTerminalShowsTheNoticeUntilResized) {
-  EXPECT_EQ(orb::size_notice(TerminalSize{24, 80}),
-            "This program needs a terminal of at least 80 x 25; this one is 80 x 24.");
+  EXPECT_EQ(orb::size_notice(TerminalSize{23, 80}),
+            "This program needs a terminal of at least 80 x 25; this one is 80 x 23.");
   Screen s;
   put_at(s, 1, 1, "Menu");
   Renderer r;
-  r.resize(TerminalSize{24, 80});
-  EXPECT_EQ(r.frame(s), "\x1b[?25l\x1b[0m\x1b[H\x1b[2JThis program needs a terminal of at least 80 x 25; this one is 80 x 24.");
+  r.resize(TerminalSize{23, 80});
+  EXPECT_EQ(r.frame(s), "\x1b[?25l\x1b[0m\x1b[H\x1b[2JThis program needs a terminal of at least 80 x 25; this one is 80 x 23.");
   put_at(s, 2, 1, "More");
   EXPECT_EQ(r.frame(s), "");  // the notice stays
   r.resize(TerminalSize{20, 79});
@@ -182,6 +182,46 @@ TEST(Renderer, SmallTerminalShowsTheNoticeUntilResized) {
   // Cleared, then the whole screen: row 1 "Menu", row 2 "More".
   const std::string expected = "\x1b[?25l\x1b[0m\x1b[H\x1b[2J\x1b[0;37;40mMenu\x1b[K\r\nMore";
   EXPECT_EQ(r.frame(s).substr(0, expected.size()), expected);
+}
+
+TEST(Renderer, OneRowShortLeavesOutABlankRowAndMovesOnlyWhatMoves) {
+  Screen s;
+  put_at(s, 1, 1, "Top");
+  put_at(s, 3, 1, "Row 3");
+  s.locate(3, 1);
+  Renderer r;
+  r.resize(TerminalSize{24, 80});
+  // Row 2 is left out: terminal row 2 shows row 3, and so on down.
+  EXPECT_EQ(r.frame(s), "\x1b[?25l\x1b[0m\x1b[H\x1b[2J\x1b[0;37;40mTop\x1b[K\r\nRow 3\x1b[K" +
+                            repeat("\r\n\x1b[K", 22));
+  // Row 2 written: row 4 goes instead, and only rows 2 and 3 change.
+  put_at(s, 2, 1, "Two");
+  s.locate(3, 1);
+  EXPECT_EQ(r.frame(s), "\x1b[2HTwo\x1b[C\x1b[K\r\nRow 3");
+  // Row 4 stays left out while it is blank: row 10 shows on row 9.
+  put_at(s, 10, 1, "Ten");
+  s.locate(3, 1);
+  EXPECT_EQ(r.frame(s), "\x1b[9HTen");
+  s.locate(12, 5);
+  s.set_cursor_visible(true);
+  EXPECT_EQ(r.frame(s), "\x1b[11;5H\x1b[?25h");
+}
+
+TEST(Renderer, OneRowShortWithoutABlankRowShowsTheNoticeUntilOneFrees) {
+  Screen s;
+  for (int row = 1; row <= 25; ++row) put_at(s, row, 1, "x");
+  Renderer r;
+  r.resize(TerminalSize{24, 80});
+  EXPECT_EQ(r.frame(s), "\x1b[?25l\x1b[0m\x1b[H\x1b[2JThis program needs a terminal of at least 80 x 25; this one is 80 x 24.");
+  EXPECT_EQ(r.frame(s), "");
+  EXPECT_EQ(r.leave(s), "\x1b[0m\r\n");
+  s.clear();  // the cursor on row 1: row 2 is left out
+  EXPECT_EQ(r.frame(s), "\x1b[0m\x1b[H\x1b[2J\x1b[0;37;40m\x1b[K" + repeat("\r\n\x1b[K", 23));
+  // Text on the last row is on the terminal's last row: the cursor goes
+  // below it by a line feed.
+  put_at(s, 25, 1, "last");
+  r.frame(s);
+  EXPECT_EQ(r.leave(s), "\x1b[0m\r\n");
 }
 
 TEST(Renderer, LeavesTheCursorBelowTheLastRowOfText) {

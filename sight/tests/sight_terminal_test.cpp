@@ -27,54 +27,83 @@ class SightTerminal : public testing::InTemporaryDirectory {
   }
 };
 
+// The Sun sight's dialogue from its first question: each prompt, the row
+// it stands on in the 25-row screen (0: any), and the keys that answer it.
+struct Step {
+  int row;
+  const char* prompt;
+  const char* keys;
+};
+constexpr Step sun_sight[] = {
+    {1, "Is this the correct Date? 06/15/1991", ""},
+    {2, "(Y)es, (N)o ?", "\r"},
+    {0, "Is this the correct Latitude ? 33.3015", "\r"},
+    {0, "Is this the correct Longitude? 118.2530", "y\r"},
+    {0, "Enter GMT hh:mm:ss ?", "19:30:00\r"},
+    {6, "(1) Full Sight Reduction (2) Altitude and Azmith only", "1"},
+    {9, "Height of Eye in feet?", "9\r"},
+    {11, "Sextant Reading as dd:mm:ss?", "78:10:00\r"},
+    {14, "(2) STARS       (4) PLANETS", "1"},
+    {10, "<U>pper or <L>ower Limb", "L"},
+};
+
+// Answers the dialogue; `on_their_rows`: each prompt must stand on its row,
+// else anywhere on the terminal.
+// Returns the prompt that did not appear, or nothing.
+std::string answer_sun_sight(orb::pty::Session& s, bool on_their_rows) {
+  for (const Step& step : sun_sight) {
+    const bool shown = on_their_rows && step.row != 0 ? s.wait_for_row(step.row, step.prompt) : s.wait_for(step.prompt);
+    if (!shown) return step.prompt;
+    s.send(step.keys);
+  }
+  return {};
+}
+
 TEST_F(SightTerminal, SunSightFromTheMenuAndBack) {
-  store_position("06/15/1991", "33.3015", "118.2530");
-  orb::pty::Session s(program("ORBHUB"));
-  ASSERT_TRUE(s.wait_for_row(18, "to Hi-Lite, Enter to Sel."));
-  s.settle();
-  // The bar starts on the first item, "Celestial Navigation".
-  s.send("\r");
+  // On 80 x 24 every prompt, every result row and the closing line are
+  // shown too: the blank first row of the menu and of the result screen is
+  // left out, so each of their rows shows one terminal row higher.
+  struct Form {
+    int rows;
+    int up;  // terminal rows each row of the menu and the results shows higher
+  };
+  for (const Form form : {Form{25, 0}, Form{24, 1}}) {
+    const auto row = [&form](int screen_row) { return screen_row - form.up; };
+    const std::string where = std::to_string(form.rows) + " rows";
+    store_position("06/15/1991", "33.3015", "118.2530");
+    orb::pty::Options o = program("ORBHUB");
+    o.rows = form.rows;
+    orb::pty::Session s(o);
+    ASSERT_TRUE(s.wait_for_row(row(18), "to Hi-Lite, Enter to Sel.")) << where;
+    s.settle();
+    // The bar starts on the first item, "Celestial Navigation".
+    s.send("\r");
 
-  ASSERT_TRUE(s.wait_for_row(1, "Is this the correct Date? 06/15/1991"));
-  ASSERT_TRUE(s.wait_for_row(2, "(Y)es, (N)o ?"));
-  s.send("\r");
-  ASSERT_TRUE(s.wait_for("Is this the correct Latitude ? 33.3015"));
-  s.send("\r");
-  ASSERT_TRUE(s.wait_for("Is this the correct Longitude? 118.2530"));
-  s.send("y\r");
-  ASSERT_TRUE(s.wait_for("Enter GMT hh:mm:ss ?"));
-  s.send("19:30:00\r");
-  ASSERT_TRUE(s.wait_for_row(6, "(1) Full Sight Reduction (2) Altitude and Azmith only"));
-  s.send("1");
-  ASSERT_TRUE(s.wait_for_row(9, "Height of Eye in feet?"));
-  s.send("9\r");
-  ASSERT_TRUE(s.wait_for_row(11, "Sextant Reading as dd:mm:ss?"));
-  s.send("78:10:00\r");
-  ASSERT_TRUE(s.wait_for_row(14, "(2) STARS       (4) PLANETS"));
-  s.send("1");
-  ASSERT_TRUE(s.wait_for_row(10, "<U>pper or <L>ower Limb"));
-  s.send("L");
+    ASSERT_EQ(answer_sun_sight(s, form.up == 0), "") << where;
 
-  ASSERT_TRUE(s.wait_for_row(24, "press a key to continue"));
-  s.settle();
-  EXPECT_EQ(s.row(3), std::string(26, ' ') + "Julian date = 2448423.313");
-  EXPECT_EQ(s.row(6), std::string(13, ' ') + "  GHA = 112\u00b0 23m 28.5s   DEC =  23\u00b0 18m 51.1s  North");
-  EXPECT_EQ(s.row(10), std::string(29, ' ') + "HC = 78\u00b0 31m  1.8s");
-  EXPECT_EQ(s.row(12), std::string(32, ' ') + " ZN = 151.0\u00b0");
-  EXPECT_EQ(s.row(16), std::string(12, ' ') + "Intercept is    8.4 Nautical Miles Away from 151.0 Degrees");
-  EXPECT_EQ(s.row(24), "    press a key to continue");
-  EXPECT_EQ(s.cell(10, 30).fg_index, ansi_light_grey);
-  EXPECT_EQ(s.cell(10, 30).bg_index, ansi_blue);
+    ASSERT_TRUE(s.wait_for_row(row(24), "press a key to continue")) << where;
+    s.settle();
+    EXPECT_EQ(s.row(row(3)), std::string(26, ' ') + "Julian date = 2448423.313") << where;
+    EXPECT_EQ(s.row(row(6)), std::string(13, ' ') + "  GHA = 112\u00b0 23m 28.5s   DEC =  23\u00b0 18m 51.1s  North")
+        << where;
+    EXPECT_EQ(s.row(row(10)), std::string(29, ' ') + "HC = 78\u00b0 31m  1.8s") << where;
+    EXPECT_EQ(s.row(row(12)), std::string(32, ' ') + " ZN = 151.0\u00b0") << where;
+    EXPECT_EQ(s.row(row(16)), std::string(12, ' ') + "Intercept is    8.4 Nautical Miles Away from 151.0 Degrees")
+        << where;
+    EXPECT_EQ(s.row(row(24)), "    press a key to continue") << where;
+    EXPECT_EQ(s.cell(row(10), 30).fg_index, ansi_light_grey) << where;
+    EXPECT_EQ(s.cell(row(10), 30).bg_index, ansi_blue) << where;
 
-  s.send(" ");
-  ASSERT_TRUE(s.wait_for_row(18, "to Hi-Lite, Enter to Sel."));
-  ASSERT_TRUE(s.wait_for_row(6, "Celestial Navigation"));
-  s.settle();
-  EXPECT_EQ(s.screen_text().find("Nautical Miles"), std::string::npos);
-  // A confirmed value is not rewritten.
-  EXPECT_EQ(read_file("StoDate.dat"), "06/15/1991\n");
-  EXPECT_EQ(read_file("StoLat.dat"), "33.3015\n");
-  EXPECT_EQ(read_file("StoLong.dat"), "118.2530\n");
+    s.send(" ");
+    ASSERT_TRUE(s.wait_for_row(row(18), "to Hi-Lite, Enter to Sel.")) << where;
+    ASSERT_TRUE(s.wait_for_row(row(6), "Celestial Navigation")) << where;
+    s.settle();
+    EXPECT_EQ(s.screen_text().find("Nautical Miles"), std::string::npos) << where;
+    // A confirmed value is not rewritten.
+    EXPECT_EQ(read_file("StoDate.dat"), "06/15/1991\n") << where;
+    EXPECT_EQ(read_file("StoLat.dat"), "33.3015\n") << where;
+    EXPECT_EQ(read_file("StoLong.dat"), "118.2530\n") << where;
+  }
 }
 
 TEST_F(SightTerminal, EndingAtAnEntryPromptKeepsTheStoredValue) {

@@ -1,6 +1,7 @@
 // The renderer's bytes through a terminal emulator: after every frame of a
 // long run of random edits, the emulated terminal shows exactly the screen
-// model (glyphs, colours, cursor), whatever the terminal showed before.
+// model (glyphs, colours, cursor), whatever the terminal showed before; one
+// row short, the model without the row left out, or the size notice.
 #include <gtest/gtest.h>
 #include <vterm.h>
 
@@ -9,6 +10,7 @@
 
 #include "common/cp437.hpp"
 #include "common/renderer.hpp"
+#include "common/row_left_out.hpp"
 
 namespace {
 
@@ -49,11 +51,15 @@ class Emulator {
     return c;
   }
 
-  // Compares every cell with the model; returns the first difference.
-  std::string difference(const Screen& model, bool colour) const {
-    for (int r = 1; r <= orb::screen_rows; ++r) {
+  // Compares every cell with the model, less row `left_out` (0: none),
+  // whose rows below show one terminal row higher; returns the first
+  // difference.
+  std::string difference(const Screen& model, bool colour, int left_out = 0) const {
+    const int shown_rows = left_out != 0 ? orb::screen_rows - 1 : orb::screen_rows;
+    const auto model_row = [left_out](int r) { return left_out != 0 && r >= left_out ? r + 1 : r; };
+    for (int r = 1; r <= shown_rows; ++r) {
       for (int c = 1; c <= orb::screen_columns; ++c) {
-        const orb::Cell& m = model.cell(r, c);
+        const orb::Cell& m = model.cell(model_row(r), c);
         const VTermScreenCell t = cell(r, c);
         const std::string where = " at " + std::to_string(r) + "," + std::to_string(c);
         const bool shown_blank = t.chars[0] == 0 || t.chars[0] == ' ' || t.chars[0] == 0xA0;
@@ -74,7 +80,7 @@ class Emulator {
     }
     // Outside the screen on a larger terminal: nothing left over.
     for (int r = 1; r <= rows_; ++r) {
-      for (int c = r <= orb::screen_rows ? orb::screen_columns + 1 : 1; c <= columns_; ++c) {
+      for (int c = r <= shown_rows ? orb::screen_columns + 1 : 1; c <= columns_; ++c) {
         if (cell(r, c).chars[0] != 0) return "outside the screen at " + std::to_string(r) + "," + std::to_string(c);
       }
     }
@@ -82,7 +88,8 @@ class Emulator {
     if (model.cursor_visible()) {
       VTermPos pos{};
       vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
-      if (pos.row + 1 != model.row() || pos.col + 1 != model.column()) return "cursor position";
+      const int row = left_out != 0 && model.row() > left_out ? model.row() - 1 : model.row();
+      if (pos.row + 1 != row || pos.col + 1 != model.column()) return "cursor position";
     }
     return {};
   }
@@ -92,6 +99,8 @@ class Emulator {
     if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<Emulator*>(user)->cursor_visible_ = val->boolean != 0;
     return 1;
   }
+
+  friend std::string row_text(const Emulator& term, int row);
 
   VTerm* vt_;
   VTermScreen* screen_ = nullptr;
@@ -108,9 +117,30 @@ std::string random_text(std::mt19937& rng) {
   return out;
 }
 
-void random_edit(Screen& s, std::mt19937& rng) {
+// A terminal row's glyphs as text (ASCII only), empty cells as blanks.
+std::string row_text(const Emulator& term, int row) {
+  std::string out;
+  for (int c = 1; c <= term.columns_; ++c) {
+    const std::uint32_t ch = term.cell(row, c).chars[0];
+    out += ch == 0 ? ' ' : static_cast<char>(ch);
+  }
+  return out.substr(0, out.find_last_not_of(' ') + 1);
+}
+
+// `blank_rows`: many edits blank a whole row, so that a terminal one row
+// short has rows to leave out and rows that stop being blank.
+void random_edit(Screen& s, std::mt19937& rng, bool blank_rows = false) {
   std::uniform_int_distribution<int> what(0, 19), row(1, 25), column(1, 80), colour(0, 15), few(0, 3);
-  switch (what(rng)) {
+  const int kind = what(rng);
+  if (blank_rows && kind >= 3 && kind <= 9) {
+    const Colours blanks[] = {{7, 0}, {7, 1}, {7, 1}, {0, 7}};
+    s.set_colours(blanks[few(rng)]);
+    s.locate(row(rng), 1);
+    s.put_text(std::string(80, ' '));
+    s.locate(row(rng), column(rng));
+    return;
+  }
+  switch (kind) {
     case 0: s.clear(); break;
     case 1: s.set_cursor_visible(!s.cursor_visible()); break;
     case 2: s.line_end(); break;
@@ -130,15 +160,19 @@ struct Form {
   bool colour;
 };
 
+// Left over from whatever ran before: colours, text everywhere.
+void fill_with_junk(Emulator& term, const Form& form) {
+  std::string junk = "\x1b[31;42m";
+  for (int i = 0; i < form.rows * form.columns; ++i) junk += static_cast<char>('a' + i % 26);
+  term.feed(junk + "\x1b[1;4m\x1b[5;5H");
+}
+
 TEST(RendererEmulated, TerminalShowsTheModelAfterEveryFrame) {
   for (const Form& form : {Form{"80 x 25", 25, 80, true}, Form{"100 x 30", 30, 100, true},
                            Form{"80 x 25, no colour", 25, 80, false}, Form{"81 x 26, no colour", 26, 81, false}}) {
     std::mt19937 rng(20240611);
     Emulator term(form.rows, form.columns);
-    // Left over from whatever ran before: colours, text everywhere.
-    std::string junk = "\x1b[31;42m";
-    for (int i = 0; i < form.rows * form.columns; ++i) junk += static_cast<char>('a' + i % 26);
-    term.feed(junk + "\x1b[1;4m\x1b[5;5H");
+    fill_with_junk(term, form);
     orb::Renderer renderer(form.colour);
     renderer.resize(orb::TerminalSize{form.rows, form.columns});
     Screen model;
@@ -150,6 +184,49 @@ TEST(RendererEmulated, TerminalShowsTheModelAfterEveryFrame) {
       const std::string diff = term.difference(model, form.colour);
       ASSERT_EQ(diff, "") << form.what << ", frame " << frame;
     }
+  }
+}
+
+TEST(RendererEmulated, OneRowShortShowsTheModelLessARowOrTheNotice) {
+  for (const Form& form : {Form{"80 x 24", 24, 80, true}, Form{"100 x 24", 24, 100, true},
+                           Form{"80 x 24, no colour", 24, 80, false}}) {
+    std::mt19937 rng(20261224);
+    Emulator term(form.rows, form.columns);
+    fill_with_junk(term, form);
+    orb::Renderer renderer(form.colour);
+    renderer.resize(orb::TerminalSize{form.rows, form.columns});
+    Screen model;
+    int previous = 0, whole = 0, notices = 0, moves = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+      const int edits = std::uniform_int_distribution<int>(0, 3)(rng);
+      for (int e = 0; e < edits; ++e) random_edit(model, rng, true);
+      if (frame % 97 == 50) renderer.redraw_all();
+      term.feed(renderer.frame(model));
+      const std::string where = std::string(form.what) + ", frame " + std::to_string(frame);
+      bool any = false;
+      for (int r = 1; r <= orb::screen_rows; ++r) any = any || orb::can_leave_out(model, r);
+      if (!any) {
+        ASSERT_EQ(row_text(term, 1), orb::size_notice(orb::TerminalSize{form.rows, form.columns})) << where;
+        for (int r = 2; r <= form.rows; ++r) ASSERT_EQ(row_text(term, r), "") << where;
+        ++notices;
+        previous = 0;
+        continue;
+      }
+      const int left_out = renderer.left_out();
+      ASSERT_TRUE(orb::can_leave_out(model, left_out)) << where << ", row " << left_out;
+      if (previous != 0 && orb::can_leave_out(model, previous)) {
+        ASSERT_EQ(left_out, previous) << where;
+      }
+      ASSERT_EQ(term.difference(model, form.colour, left_out), "") << where << ", row " << left_out << " left out";
+      moves += previous != 0 && left_out != previous;
+      previous = left_out;
+      ++whole;
+    }
+    // The run went through every path: the notice, and the row left out
+    // moving while the screen was shown.
+    EXPECT_GT(notices, 0) << form.what;
+    EXPECT_GT(whole, 100) << form.what;
+    EXPECT_GT(moves, 20) << form.what;
   }
 }
 

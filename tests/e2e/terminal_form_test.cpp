@@ -1,5 +1,5 @@
 // How the screen is shown on terminals that differ from the usual one: too
-// small, larger, or asked for no colour.
+// small, larger, or asked for no colour. (One row short: one_row_short_test.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,11 +20,11 @@ Options menu() {
 
 TEST(TerminalForm, SmallTerminalShowsTheNoticeUntilResized) {
   Options o = menu();
-  o.rows = 24;
+  o.rows = 23;
   Session s(o);
   ASSERT_TRUE(s.wait_for("This program needs"));
   s.settle(50ms);
-  EXPECT_EQ(s.row(1), "This program needs a terminal of at least 80 x 25; this one is 80 x 24.");
+  EXPECT_EQ(s.row(1), "This program needs a terminal of at least 80 x 25; this one is 80 x 23.");
   EXPECT_EQ(s.row(2), "");
   s.send("\x1b[B");  // waits in the terminal while the screen cannot be seen
   s.resize(25, 79);
