@@ -93,7 +93,7 @@ TEST_P(MenuStarts, TheSuitesOwnProgramAndNoLookAlike) {
   EXPECT_EQ(run.status, 1) << "the started program ends at the end of its input";
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, MenuStarts, ::testing::ValuesIn(suite.begin() + 1, suite.end()),
+INSTANTIATE_TEST_SUITE_P(Items, MenuStarts, ::testing::ValuesIn(menu_programs()),
                          [](const ::testing::TestParamInfo<SuiteProgram>& p) { return test_name(p.param.name); });
 
 class NoCommandLine : public ::testing::TestWithParam<SuiteProgram> {};

@@ -50,7 +50,7 @@ TEST(Soak, HandOversKeepFilesAndMemoryLevel) {
   std::vector<Visit> visits;
   std::string missing;
   for (const SuiteProgram& p : suite) {
-    if (p.menu_item == 0) continue;
+    if (p.menu_item == orb::not_on_menu) continue;
     if (!suite_executable_exists(std::string(p.name))) {
       missing += " " + std::string(p.name);
       continue;
