@@ -13,7 +13,7 @@
 
 #include "common/stored_file.hpp"
 #include "common/testing/headless.hpp"
-#include "sight/sight.hpp"
+#include "sight/sight_dialogue.hpp"
 #include "tools/almanac_probe/probe.hpp"
 
 namespace {

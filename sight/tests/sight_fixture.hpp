@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/testing/headless.hpp"
-#include "sight/sight.hpp"
+#include "sight/sight_dialogue.hpp"
 
 namespace orbsight::testing {
 

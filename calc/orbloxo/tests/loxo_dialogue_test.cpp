@@ -1,5 +1,5 @@
 // ORBLOXO's whole dialogue, headless.
-#include "calc/orbloxo/loxo.hpp"
+#include "calc/orbloxo/loxo_dialogue.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // ORBMEET's whole dialogue, headless.
-#include "calc/orbmeet/meet.hpp"
+#include "calc/orbmeet/meet_dialogue.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The star finder's whole dialogue, headless.
-#include "calc/orbfind/star_finder.hpp"
+#include "calc/orbfind/find_dialogue.hpp"
 
 #include <gtest/gtest.h>
 
