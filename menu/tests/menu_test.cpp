@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/testing/headless.hpp"
+#include "common/headless.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "common/testing/headless.hpp"
+#include "common/headless.hpp"
 #include "sight/sight_dialogue.hpp"
 
 namespace orbsight::testing {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/testing/pty_session.hpp"
+#include "tests/support/pty_session.hpp"
 
 extern char** environ;
 

@@ -8,13 +8,14 @@
 #include <fstream>
 #include <string>
 
-#include "tests/reliability/piped_run.hpp"
+#include "tests/support/piped_run.hpp"
 #include "tests/reliability/suite_table.hpp"
-#include "tests/reliability/temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
 using namespace orb::reliability;
+using namespace orb::support;
 namespace fs = std::filesystem;
 
 // A shell script that, when run under any name, leaves a file saying so in

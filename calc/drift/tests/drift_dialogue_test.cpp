@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/testing/headless.hpp"
+#include "common/headless.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/testing/headless.hpp"
-#include "common/testing/calculator_checks.hpp"
+#include "common/headless.hpp"
+#include "tests/support/calculator_checks.hpp"
 
 namespace {
 

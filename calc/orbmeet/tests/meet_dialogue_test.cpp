@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "common/testing/headless.hpp"
-#include "common/testing/calculator_checks.hpp"
+#include "common/headless.hpp"
+#include "tests/support/calculator_checks.hpp"
 
 namespace {
 

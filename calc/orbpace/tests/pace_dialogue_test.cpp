@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "common/testing/headless.hpp"
+#include "common/headless.hpp"
 
 namespace {
 

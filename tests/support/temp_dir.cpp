@@ -1,4 +1,4 @@
-#include "tests/reliability/temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace orb::reliability {
+namespace orb::support {
 
 namespace fs = std::filesystem;
 
@@ -55,4 +55,4 @@ std::map<std::string, std::string> TempDir::snapshot() const {
   return entries;
 }
 
-}  // namespace orb::reliability
+}  // namespace orb::support

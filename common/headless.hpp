@@ -1,4 +1,5 @@
-// The headless form of the console for tests: keys scripted in advance as
+// The headless form of the console, a real Terminal for tests, tools,
+// benchmarks and fuzzers: keys scripted in advance as
 // the bytes a terminal would send, the screen model read back by row and
 // column, beeps counted, hand-overs recorded by name.
 #pragma once
