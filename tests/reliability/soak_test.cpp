@@ -15,6 +15,7 @@
 #include "tests/reliability/suite_table.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/terminal_checks.hpp"
+#include "tests/support/repeat.hpp"
 
 namespace {
 
@@ -34,11 +35,7 @@ struct Range {
   }
 };
 
-std::string repeat(std::string_view s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
+using orb::support::repeat;
 
 TEST(Soak, HandOversKeepFilesAndMemoryLevel) {
   if (!suite_executable_exists("ORBHUB")) GTEST_SKIP() << "ORBHUB is not built";

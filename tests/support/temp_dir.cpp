@@ -14,7 +14,7 @@ namespace orb::support {
 namespace fs = std::filesystem;
 
 TempDir::TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "orb-reliability-XXXXXX").string();
+  std::string pattern = (fs::temp_directory_path() / "orb-test-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
   path_ = pattern;
 }
