@@ -82,11 +82,6 @@ TEST_P(Interrupted, EndsAndLeavesTheTerminalAsItWas) {
   orb::pty::Options o;
   o.program = std::string(c.program.name);
   o.working_directory = dir.path().string();
-  if (c.interruption.suspends) {
-    // Stopping needs a job-control shell as the program's parent.
-    o.path = ORB_JOB_SHELL;
-    o.environment = {"ORB_JOB_PROGRAM=" + suite_executable(o.program), "ORB_JOB_PID_FILE=" + dir.file("job.pid")};
-  }
   orb::pty::Session s(o);
   ASSERT_TRUE(s.wait_for(c.program.first_screen)) << s.screen_text();
   s.settle(50ms);
@@ -94,7 +89,9 @@ TEST_P(Interrupted, EndsAndLeavesTheTerminalAsItWas) {
 
   interrupt(s, c.interruption);
   if (c.interruption.suspends) {
-    const pid_t program = std::stoi(dir.read("job.pid"));
+    // The session runs the program as a shell's foreground job, so that it
+    // can be stopped.
+    const pid_t program = s.pid();
     if (c.interruption.signo != 0) ::kill(program, c.interruption.signo);
     // Stopped, with the terminal given back as it was...
     ASSERT_TRUE(s.wait_until([&](const orb::pty::Session&) { return process_state(program) == 'T'; }, 5s))
@@ -126,8 +123,7 @@ TEST_P(Interrupted, EndsAndLeavesTheTerminalAsItWas) {
   }
   // Nothing was written where the program ran (the sight program waits
   // in its date entry here).
-  std::map<std::string, std::string> left = dir.snapshot();
-  left.erase("job.pid");
+  const std::map<std::string, std::string> left = dir.snapshot();
   EXPECT_TRUE(left.empty()) << left.size() << " files left, the first " << left.begin()->first;
 }
 
