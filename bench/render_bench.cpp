@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/renderer.hpp"
-#include "common/testing/headless.hpp"
+#include "common/headless.hpp"
 #include "menu/menu.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 // emulated screen.
 #include <benchmark/benchmark.h>
 
-#include "common/testing/pty_session.hpp"
+#include "tests/support/pty_session.hpp"
 
 namespace {
 

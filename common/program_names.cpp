@@ -6,10 +6,24 @@ namespace orb {
 
 std::optional<std::string_view> suite_program_name(std::string_view name) {
   const std::string upper = to_upper(name);
-  for (std::string_view program : suite_programs) {
-    if (program == upper) return program;
+  for (const SuiteProgram& program : suite_programs) {
+    if (program.name == upper) return program.name;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> suite_program_names() {
+  std::vector<std::string> names;
+  for (const SuiteProgram& program : suite_programs) names.emplace_back(program.name);
+  return names;
+}
+
+std::string_view program_of_menu_item(int item) {
+  if (item == not_on_menu) return {};
+  for (const SuiteProgram& program : suite_programs) {
+    if (program.menu_item == item) return program.name;
+  }
+  return {};
 }
 
 }  // namespace orb

@@ -1,19 +1,37 @@
-// The names of the suite's programs: the only names that a program can be
-// started by.
+// The registry of the suite's programs: one table (programs.inc) gives each
+// program's name, the menu item that starts it and a text of its first
+// screen. The names are the only names that a program can be started by.
 #pragma once
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace orb {
 
-inline constexpr std::array<std::string_view, 11> suite_programs{
-    "ORBHUB", "ORBSIGHT", "ORBFIND", "ORBPACE", "ORBLOXO", "ORBMEET",
-    "ORBTRACK", "ORBARC", "ORBABEAM", "ORBCROSS", "DRIFT"};
+struct SuiteProgram {
+  std::string_view name;
+  int menu_item;  // 1.. on the menu; not_on_menu when the menu does not offer it
+  std::string_view first_screen;
+};
+
+inline constexpr int not_on_menu = 0;
+
+inline constexpr auto suite_programs = std::to_array<SuiteProgram>({
+#include "common/programs.inc"
+});
 
 // The suite's own spelling of a name given in any case; nothing for a name
 // that is not one of the suite's programs.
 std::optional<std::string_view> suite_program_name(std::string_view name);
+
+// Every program's name, as a list a caller may change.
+std::vector<std::string> suite_program_names();
+
+// The program that menu item `item` starts; empty for an item that starts
+// none.
+std::string_view program_of_menu_item(int item);
 
 }  // namespace orb

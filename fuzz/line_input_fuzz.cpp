@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/console.hpp"
-#include "common/testing/headless.hpp"
+#include "common/headless.hpp"
 #include "common/text_value.hpp"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/cp437.hpp"
+#include "common/program_names.hpp"
 
 namespace orbhub {
 
@@ -28,19 +29,12 @@ constexpr std::array<std::string_view, 14> item_texts{
     "  \x18\x19 to Hi-Lite, Enter to Sel.",
 };
 
-constexpr std::array<std::string_view, 11> item_programs{
-    "", "ORBSIGHT", "ORBPACE", "ORBABEAM", "ORBCROSS", "ORBARC",
-    "ORBLOXO", "DRIFT", "ORBMEET", "ORBTRACK", "ORBFIND"};
-
 // How long " Not a Valid Selection " (or a failed start) stays up.
 constexpr std::chrono::milliseconds notice_pause{1000};
 
 }  // namespace
 
-std::string_view program_of_item(int item) {
-  if (item < 1 || item > 10) return {};
-  return item_programs[static_cast<std::size_t>(item)];
-}
+std::string_view program_of_item(int item) { return orb::program_of_menu_item(item); }
 
 void Menu::draw_box() {
   const auto run = static_cast<std::size_t>(whole(box_right - box_left + 1));
@@ -83,8 +77,8 @@ void Menu::redraw_bar() {
 
 void Menu::act_on_selection() {
   const int item = whole(selection);
-  if (item >= 1 && item <= 10) {
-    const std::string_view program = program_of_item(item);
+  const std::string_view program = program_of_item(item);
+  if (!program.empty()) {
     if (con.can_start(program)) con.start(program);
     // The program is not installed: say so where the menu's notices go,
     // then show the menu afresh.

@@ -37,7 +37,8 @@ struct Menu {
   [[noreturn]] void act_on_selection();
 };
 
-// The program-name table: what item i (1..10) starts.
+// What item i starts, from the suite's registry; empty for an item that
+// starts no program.
 std::string_view program_of_item(int item);
 
 // The menu's dialogue, as run by main and by the tests.

@@ -3,7 +3,7 @@
 // the menu as "ORBHUB", the other bodies as "orbhub" (the same program).
 #include <string_view>
 
-#include "sight/sight.hpp"
+#include "sight/sight_dialogue.hpp"
 
 namespace orbsight {
 

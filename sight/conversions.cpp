@@ -4,7 +4,7 @@
 
 #include "common/notation.hpp"
 #include "sight/degrees.hpp"
-#include "sight/sight.hpp"
+#include "sight/sight_dialogue.hpp"
 
 namespace orbsight {
 

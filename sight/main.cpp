@@ -1,4 +1,4 @@
 #include "common/program.hpp"
-#include "sight/sight.hpp"
+#include "sight/sight_dialogue.hpp"
 
 int main() { return orb::run_program(orbsight::run_sight); }

@@ -6,7 +6,7 @@
 #include "common/notation.hpp"
 #include "common/stored_file.hpp"
 #include "common/text_value.hpp"
-#include "sight/sight.hpp"
+#include "sight/sight_dialogue.hpp"
 
 namespace orbsight {
 

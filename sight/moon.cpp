@@ -3,7 +3,7 @@
 // altitude applied to the observed altitude.
 #include "sight/moon_parallax.hpp"
 #include "sight/moon_series.hpp"
-#include "sight/sight.hpp"
+#include "sight/sight_dialogue.hpp"
 
 namespace orbsight {
 

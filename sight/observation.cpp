@@ -5,7 +5,7 @@
 
 #include "common/notation.hpp"
 #include "sight/altitude_corrections.hpp"
-#include "sight/sight.hpp"
+#include "sight/sight_dialogue.hpp"
 
 namespace orbsight {
 

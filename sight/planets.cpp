@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "sight/planet_series.hpp"
-#include "sight/sight.hpp"
+#include "sight/sight_dialogue.hpp"
 
 namespace orbsight {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/notation.hpp"
-#include "sight/sight.hpp"
+#include "sight/sight_dialogue.hpp"
 
 namespace orbsight {
 

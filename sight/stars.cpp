@@ -6,7 +6,7 @@
 
 #include "common/text_value.hpp"
 #include "sight/degrees.hpp"
-#include "sight/sight.hpp"
+#include "sight/sight_dialogue.hpp"
 #include "sight/star_catalog.hpp"
 
 namespace orbsight {

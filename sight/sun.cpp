@@ -3,7 +3,7 @@
 // coordinates, sidereal hour angle, declination and semi-diameter.
 #include <cmath>
 
-#include "sight/sight.hpp"
+#include "sight/sight_dialogue.hpp"
 
 namespace orbsight {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sight/sight.hpp"
+#include "sight/sight_dialogue.hpp"
 
 namespace orbsight {
 

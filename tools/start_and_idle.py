@@ -17,6 +17,7 @@ import argparse
 import fcntl
 import os
 import pty
+import re
 import select
 import signal
 import struct
@@ -25,8 +26,15 @@ import tempfile
 import termios
 import time
 
-PROGRAMS = ["ORBHUB", "ORBSIGHT", "ORBPACE", "ORBABEAM", "ORBCROSS", "ORBARC", "ORBLOXO", "ORBMEET",
-            "ORBTRACK", "ORBFIND", "DRIFT"]
+
+def suite_programs():
+    """The names in the suite's registry, common/programs.inc."""
+    registry = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common", "programs.inc")
+    with open(registry, encoding="utf-8") as f:
+        return [m.group(1) for m in (re.match(r'\{"([A-Z]+)",', line) for line in f) if m]
+
+
+PROGRAMS = suite_programs()
 
 
 def cpu_ticks(pid):

@@ -1,4 +1,4 @@
-#include "calc/orbfind/star_finder.hpp"
+#include "calc/orbfind/find_dialogue.hpp"
 #include "common/program.hpp"
 
 int main() { return orb::run_program(orbfind::run_star_finder); }

@@ -1,4 +1,4 @@
-#include "calc/orbpace/pace.hpp"
+#include "calc/orbpace/pace_dialogue.hpp"
 #include "common/program.hpp"
 
 int main() { return orb::run_program(orbpace::run_pace); }

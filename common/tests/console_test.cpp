@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/run_again.hpp"
-#include "common/testing/headless.hpp"
+#include "common/headless.hpp"
 
 namespace {
 

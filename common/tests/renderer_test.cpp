@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "tests/support/repeat.hpp"
 
 namespace {
 
@@ -13,11 +14,7 @@ using orb::Renderer;
 using orb::Screen;
 using orb::TerminalSize;
 
-std::string repeat(std::string_view s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
+using orb::support::repeat;
 
 void put_at(Screen& screen, int row, int column, std::string_view text, Colours colours = {7, 0}) {
   screen.set_colours(colours);

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/testing/headless.hpp"
+#include "common/headless.hpp"
+#include "tests/support/repeat.hpp"
 
 namespace {
 
@@ -13,11 +14,7 @@ namespace keys = orb::testing::keys;
 
 const orb::Colours cleared{7, 0}, box{14, 1}, item{7, 1}, bar{0, 7};
 
-std::string repeat(std::string_view s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
+using orb::support::repeat;
 
 // The first frame that shows something on row 22 (the notice row).
 const orb::Screen* notice_frame(const RunResult& r) {

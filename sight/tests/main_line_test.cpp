@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/testing/headless.hpp"
+#include "common/headless.hpp"
 #include "sight/tests/sight_fixture.hpp"
 
 namespace orbsight {

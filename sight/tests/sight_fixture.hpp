@@ -3,15 +3,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "common/testing/headless.hpp"
-#include "sight/sight.hpp"
+#include "common/headless.hpp"
+#include "sight/sight_dialogue.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace orbsight::testing {
 
@@ -30,18 +30,9 @@ class InTemporaryDirectory : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    std::string name = (std::filesystem::temp_directory_path() / "orbsight-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(name.data()), nullptr);
-    directory_ = name;
     std::filesystem::current_path(directory_);
   }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::permissions(directory_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(directory_, ignored);
-  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
 
   static void write_file(const std::string& name, const std::string& content) {
     std::ofstream(name, std::ios::binary) << content;
@@ -57,7 +48,8 @@ class InTemporaryDirectory : public ::testing::Test {
     write_file("StoLong.dat", longitude + "\n");
   }
 
-  std::filesystem::path directory_;
+  orb::support::TempDir temporary_;
+  const std::filesystem::path& directory_ = temporary_.path();
 
  private:
   std::filesystem::path previous_;

@@ -5,7 +5,7 @@
 #include <csignal>
 #include <string>
 
-#include "common/testing/pty_session.hpp"
+#include "tests/support/pty_session.hpp"
 #include "sight/tests/sight_fixture.hpp"
 
 namespace orbsight {

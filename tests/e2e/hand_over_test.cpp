@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "common/testing/pty_session.hpp"
+#include "tests/support/pty_session.hpp"
 
 namespace {
 

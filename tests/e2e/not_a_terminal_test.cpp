@@ -1,16 +1,15 @@
 // Programs driven through pipes: keys from standard input, the last screen
 // as plain text on standard output.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "common/testing/pty_session.hpp"
+#include "tests/support/piped_run.hpp"
+#include "tests/support/pty_session.hpp"
+#include "tests/support/temp_dir.hpp"
 
 extern char** environ;
 
@@ -18,53 +17,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Piped {
-  int status = -1;
-  std::string output;
-};
+using orb::support::PipedRun;
 
 // Runs `path` with `input` on a pipe as standard input and standard output
-// captured from a pipe.
-Piped run_piped(const std::string& path, const std::string& input) {
-  int in[2], out[2];
-  if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return {};
-  std::string name = fs::path(path).filename().string();
-  std::vector<char*> argv{name.data(), nullptr};
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(in[0], 0);
-    ::dup2(out[1], 1);
-    ::execve(path.c_str(), argv.data(), environ);
-    _exit(127);
-  }
-  ::close(in[0]);
-  ::close(out[1]);
-  // Small inputs fit the pipe: write it all, then the end of input.
-  [[maybe_unused]] const ssize_t written = ::write(in[1], input.data(), input.size());
-  ::close(in[1]);
-  Piped result;
-  char buffer[4096];
-  ssize_t n = 0;
-  while ((n = ::read(out[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, static_cast<std::size_t>(n));
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-  return result;
+// captured from a pipe, in the test's own environment.
+PipedRun run_piped(const std::string& path, const std::string& input) {
+  orb::support::PipedOptions options;
+  for (char** e = environ; *e != nullptr; ++e) options.environment.emplace_back(*e);
+  return orb::support::run_piped(path, input, options);
 }
 
+// A copy of the menu beside the stand-in, named ORBSIGHT.
 struct TempSuite {
   TempSuite() {
-    std::string pattern = (fs::temp_directory_path() / "orb-piped-XXXXXX").string();
-    path = ::mkdtemp(pattern.data());
     for (auto [from, to] : {std::pair<fs::path, const char*>{fs::path(orb::pty::bin_dir()) / "ORBHUB", "ORBHUB"},
                             std::pair<fs::path, const char*>{ORB_STAND_IN, "ORBSIGHT"}}) {
       fs::copy_file(from, path / to);
       fs::permissions(path / to, fs::perms::owner_all);
     }
   }
-  ~TempSuite() { fs::remove_all(path); }
-  fs::path path;
+  orb::support::TempDir dir;
+  const fs::path& path = dir.path();
 };
 
 // The menu as plain text, the bar on any item.
@@ -88,14 +61,14 @@ std::string menu_text() {
 }
 
 TEST(NotATerminal, EndOfInputEndsAtOnceWithTheScreenAsText) {
-  const Piped run = run_piped(orb::pty::bin_dir() + "/ORBHUB", "PH\x1b[B");
+  const PipedRun run = run_piped(orb::pty::bin_dir() + "/ORBHUB", "PH\x1b[B");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output, menu_text());
   EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
 }
 
 TEST(NotATerminal, QuitToDosWritesTheClearedScreen) {
-  const Piped run = run_piped(orb::pty::bin_dir() + "/ORBHUB", "\x1b[A\x1b[A\x1b[A\r");
+  const PipedRun run = run_piped(orb::pty::bin_dir() + "/ORBHUB", "\x1b[A\x1b[A\x1b[A\r");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output, std::string(25, '\n'));
 }
@@ -110,7 +83,7 @@ TEST(NotATerminal, EachProgramTakesOnlyItsOwnKeys) {
   };
   for (const Case& c : {Case{"CR", "\rm\x1b[A\x1b[A\x1b[A\r"}, Case{"LF", "\nm\x1b[A\x1b[A\x1b[A\n"},
                         Case{"CR LF, the LF after a hand-over", "\r\nm\x1b[A\x1b[A\x1b[A\r\n"}}) {
-    const Piped run = run_piped((suite.path / "ORBHUB").string(), c.input);
+    const PipedRun run = run_piped((suite.path / "ORBHUB").string(), c.input);
     EXPECT_EQ(run.status, 0) << c.what;
     const std::string stand_in = "\n\n    Stand-in started in colours 0,7\n\n    Press a key\n" + std::string(20, '\n');
     EXPECT_EQ(run.output, menu_text() + stand_in + std::string(25, '\n')) << c.what;
@@ -118,7 +91,7 @@ TEST(NotATerminal, EachProgramTakesOnlyItsOwnKeys) {
   // The LF of a CR LF read by the menu is not a key of the next program:
   // the stand-in's key is "q", which ends it (an Enter would go back to the
   // menu, which would then meet the end of input).
-  const Piped ended = run_piped((suite.path / "ORBHUB").string(), "\r\nq");
+  const PipedRun ended = run_piped((suite.path / "ORBHUB").string(), "\r\nq");
   EXPECT_EQ(ended.status, 0);
   EXPECT_EQ(ended.output.substr(menu_text().size()),
             "\n\n    Stand-in started in colours 0,7\n\n    Press a key\n" + std::string(20, '\n'));
@@ -148,7 +121,7 @@ TEST(NotATerminal, TheReadmeExample) {
       input += quoted[i];
     }
   }
-  const Piped run = run_piped(orb::pty::bin_dir() + "/ORBHUB", input);
+  const PipedRun run = run_piped(orb::pty::bin_dir() + "/ORBHUB", input);
   EXPECT_EQ(run.status, 1);
   const std::size_t pace = run.output.find("ENTER RATE AND DISTANCE R,D? 12,45\n");
   ASSERT_NE(pace, std::string::npos) << run.output;

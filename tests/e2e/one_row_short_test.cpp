@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/testing/pty_session.hpp"
+#include "tests/support/pty_session.hpp"
 
 namespace {
 

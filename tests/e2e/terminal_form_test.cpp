@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/testing/pty_session.hpp"
+#include "tests/support/pty_session.hpp"
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "common/testing/pty_session.hpp"
+#include "tests/support/pty_session.hpp"
+#include "tests/support/terminal_checks.hpp"
 
 namespace {
 
@@ -19,16 +20,7 @@ using orb::pty::Options;
 using orb::pty::Session;
 
 // The settings of a fresh pseudo-terminal: what every session starts with.
-termios fresh_settings() {
-  int master = -1, slave = -1;
-  termios t{};
-  if (::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0) {
-    ::tcgetattr(slave, &t);
-    ::close(slave);
-    ::close(master);
-  }
-  return t;
-}
+using orb::support::fresh_terminal_settings;
 
 void expect_same_settings(const termios& found, const termios& now) {
   EXPECT_EQ(found.c_lflag, now.c_lflag);
@@ -53,7 +45,7 @@ Options menu() {
 }
 
 TEST(TerminalRestore, QuitToDosLeavesAClearedScreen) {
-  const termios found = fresh_settings();
+  const termios found = fresh_terminal_settings();
   Session s(menu());
   start_menu(s);
   s.send("\x1b[A\x1b[A\x1b[A\r");  // item 11, "Quit to DOS"
@@ -81,7 +73,7 @@ TEST(TerminalRestore, SignalsEndTheProgramWithTheTerminalRestored) {
       {"SIGSEGV", nullptr, SIGSEGV, -SIGSEGV},
       {"SIGABRT", nullptr, SIGABRT, -SIGABRT},
   };
-  const termios found = fresh_settings();
+  const termios found = fresh_terminal_settings();
   for (const Way& way : ways) {
     Session s(menu());
     start_menu(s);
@@ -196,7 +188,7 @@ TEST(TerminalRestore, EndOfInputEndsWithStatusOne) {
 }
 
 TEST(TerminalRestore, CtrlZStopsWithTheTerminalRestoredAndResumesRedrawn) {
-  const termios found = fresh_settings();
+  const termios found = fresh_terminal_settings();
   Session s(menu());  // run as a job, as from a shell
   start_menu(s);
   s.send("\x1b[B");  // the bar to item 2

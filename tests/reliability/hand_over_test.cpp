@@ -8,15 +8,16 @@
 #include <fstream>
 #include <string>
 
-#include "common/testing/pty_session.hpp"
-#include "tests/reliability/piped_run.hpp"
+#include "tests/support/piped_run.hpp"
+#include "tests/support/pty_session.hpp"
 #include "tests/reliability/suite_table.hpp"
-#include "tests/reliability/temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace orb::reliability;
+using namespace orb::support;
 namespace fs = std::filesystem;
 
 // A shell script that, when run under any name, leaves a file saying so in
@@ -89,7 +90,7 @@ TEST_P(MenuStarts, TheSuitesOwnProgramAndNoLookAlike) {
   EXPECT_EQ(run.status, 1) << "the started program ends at the end of its input";
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, MenuStarts, ::testing::ValuesIn(suite.begin() + 1, suite.end()),
+INSTANTIATE_TEST_SUITE_P(Items, MenuStarts, ::testing::ValuesIn(menu_programs()),
                          [](const ::testing::TestParamInfo<SuiteProgram>& p) { return test_name(p.param.name); });
 
 // Keys typed ahead in one write go on into the started program: the menu

@@ -10,14 +10,14 @@
 #include <filesystem>
 #include <string>
 
-#include "common/testing/pty_session.hpp"
-#include "tests/reliability/piped_run.hpp"
-#include "tests/reliability/temp_dir.hpp"
+#include "tests/support/pty_session.hpp"
+#include "tests/support/piped_run.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
-using namespace orb::reliability;
+using namespace orb::support;
 namespace fs = std::filesystem;
 
 using Flow = std::vector<std::pair<std::string, std::string>>;  // wait for, then type

@@ -17,12 +17,13 @@
 #include <string>
 
 #include "tests/reliability/dialogues.hpp"
-#include "tests/reliability/piped_run.hpp"
-#include "tests/reliability/temp_dir.hpp"
+#include "tests/support/piped_run.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
 using namespace orb::reliability;
+using namespace orb::support;
 
 std::string answers(const Scenario& s, std::size_t from, std::size_t to) {
   std::string out;

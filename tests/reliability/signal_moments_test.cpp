@@ -10,15 +10,15 @@
 #include <functional>
 #include <string>
 
-#include "common/testing/pty_session.hpp"
-#include "tests/reliability/piped_run.hpp"
-#include "tests/reliability/temp_dir.hpp"
-#include "tests/reliability/terminal_checks.hpp"
+#include "tests/support/pty_session.hpp"
+#include "tests/support/piped_run.hpp"
+#include "tests/support/temp_dir.hpp"
+#include "tests/support/terminal_checks.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
-using namespace orb::reliability;
+using namespace orb::support;
 using orb::pty::Session;
 
 enum class Disturbance { ctrl_z, resize, sigterm };

@@ -9,17 +9,19 @@
 #include <map>
 #include <string>
 
-#include "common/testing/pty_session.hpp"
+#include "tests/support/pty_session.hpp"
 #include "tests/reliability/dialogues.hpp"
-#include "tests/reliability/piped_run.hpp"
+#include "tests/support/piped_run.hpp"
 #include "tests/reliability/suite_table.hpp"
-#include "tests/reliability/temp_dir.hpp"
-#include "tests/reliability/terminal_checks.hpp"
+#include "tests/support/temp_dir.hpp"
+#include "tests/support/terminal_checks.hpp"
+#include "tests/support/repeat.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace orb::reliability;
+using namespace orb::support;
 
 constexpr int minimum_hand_overs = 200;
 
@@ -33,11 +35,7 @@ struct Range {
   }
 };
 
-std::string repeat(std::string_view s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
+using orb::support::repeat;
 
 TEST(Soak, HandOversKeepFilesAndMemoryLevel) {
   ASSERT_TRUE(suite_executable_exists("ORBHUB")) << "ORBHUB is not built";
@@ -49,7 +47,7 @@ TEST(Soak, HandOversKeepFilesAndMemoryLevel) {
   };
   std::vector<Visit> visits;
   for (const SuiteProgram& p : suite) {
-    if (p.menu_item == 0) continue;
+    if (p.menu_item == orb::not_on_menu) continue;
     ASSERT_TRUE(suite_executable_exists(std::string(p.name))) << p.name << " is not built";
     for (const Scenario& s : scenarios()) {
       if (s.program == p.name && s.hands_over_to_menu) {

@@ -9,11 +9,11 @@
 #include <random>
 #include <string>
 
-#include "tests/reliability/temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace {
 
-using orb::reliability::TempDir;
+using orb::support::TempDir;
 namespace fs = std::filesystem;
 
 constexpr std::size_t short_length = 10;       // a date's length

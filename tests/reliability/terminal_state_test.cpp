@@ -8,16 +8,17 @@
 #include <map>
 #include <string>
 
-#include "common/testing/pty_session.hpp"
-#include "tests/reliability/piped_run.hpp"
+#include "tests/support/pty_session.hpp"
+#include "tests/support/piped_run.hpp"
 #include "tests/reliability/suite_table.hpp"
-#include "tests/reliability/temp_dir.hpp"
-#include "tests/reliability/terminal_checks.hpp"
+#include "tests/support/temp_dir.hpp"
+#include "tests/support/terminal_checks.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace orb::reliability;
+using namespace orb::support;
 
 struct Interruption {
   const char* name;
@@ -80,11 +81,6 @@ TEST_P(Interrupted, EndsAndLeavesTheTerminalAsItWas) {
   orb::pty::Options o;
   o.program = std::string(c.program.name);
   o.working_directory = dir.path().string();
-  if (c.interruption.suspends) {
-    // Stopping needs a job-control shell as the program's parent.
-    o.path = ORB_JOB_SHELL;
-    o.environment = {"ORB_JOB_PROGRAM=" + suite_executable(o.program), "ORB_JOB_PID_FILE=" + dir.file("job.pid")};
-  }
   orb::pty::Session s(o);
   ASSERT_TRUE(s.wait_for(c.program.first_screen)) << s.screen_text();
   s.settle(50ms);
@@ -92,7 +88,9 @@ TEST_P(Interrupted, EndsAndLeavesTheTerminalAsItWas) {
 
   interrupt(s, c.interruption);
   if (c.interruption.suspends) {
-    const pid_t program = std::stoi(dir.read("job.pid"));
+    // The session runs the program as a shell's foreground job, so that it
+    // can be stopped.
+    const pid_t program = s.pid();
     if (c.interruption.signo != 0) ::kill(program, c.interruption.signo);
     // Stopped, with the terminal given back as it was...
     ASSERT_TRUE(s.wait_until([&](const orb::pty::Session&) { return process_state(program) == 'T'; }, 5s))
@@ -124,8 +122,7 @@ TEST_P(Interrupted, EndsAndLeavesTheTerminalAsItWas) {
   }
   // Nothing was written where the program ran (the sight program waits
   // in its date entry here).
-  std::map<std::string, std::string> left = dir.snapshot();
-  left.erase("job.pid");
+  const std::map<std::string, std::string> left = dir.snapshot();
   EXPECT_TRUE(left.empty()) << left.size() << " files left, the first " << left.begin()->first;
 }
 

@@ -8,9 +8,9 @@
 
 #include "common/notation.hpp"
 #include "common/screen.hpp"
-#include "common/testing/headless.hpp"
+#include "common/headless.hpp"
 #include "common/text_value.hpp"
-#include "sight/sight.hpp"
+#include "sight/sight_dialogue.hpp"
 #include "sight/star_catalog.hpp"
 
 namespace orbsight::probe {

@@ -2,14 +2,14 @@
 // three modes, every refusal and its message, and the closing question.
 // Printed figures are the worked ones or come from the independent
 // computation described in current_test.cpp.
-#include "calc/drift/drift.hpp"
+#include "calc/drift/drift_dialogue.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "common/testing/headless.hpp"
+#include "common/headless.hpp"
 
 namespace {
 

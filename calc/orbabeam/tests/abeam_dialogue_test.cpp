@@ -8,8 +8,8 @@
 
 #include "calc/orbabeam/distance_off.hpp"
 #include "common/no_result.hpp"
-#include "common/testing/calculator_checks.hpp"
-#include "common/testing/headless.hpp"
+#include "tests/support/calculator_checks.hpp"
+#include "common/headless.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "calc/orbarc/great_circle.hpp"
-#include "common/testing/calculator_checks.hpp"
-#include "common/testing/headless.hpp"
+#include "tests/support/calculator_checks.hpp"
+#include "common/headless.hpp"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // ORBMEET's whole dialogue, headless.
-#include "calc/orbmeet/meet.hpp"
+#include "calc/orbmeet/meet_dialogue.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "common/testing/headless.hpp"
-#include "common/testing/calculator_checks.hpp"
+#include "common/headless.hpp"
+#include "tests/support/calculator_checks.hpp"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // ORBPACE's whole dialogue, headless: the choice box, the three paths and
 // their results, the refusals of the arithmetic, the ways out.
-#include "calc/orbpace/pace.hpp"
+#include "calc/orbpace/pace_dialogue.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "common/testing/headless.hpp"
+#include "common/headless.hpp"
 
 namespace {
 

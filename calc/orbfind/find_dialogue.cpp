@@ -1,4 +1,4 @@
-#include "calc/orbfind/star_finder.hpp"
+#include "calc/orbfind/find_dialogue.hpp"
 
 #include "calc/orbfind/declination.hpp"
 #include "calc/orbfind/packed_text.hpp"

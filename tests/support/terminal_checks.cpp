@@ -1,4 +1,4 @@
-#include "tests/reliability/terminal_checks.hpp"
+#include "tests/support/terminal_checks.hpp"
 
 #include <pty.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace orb::reliability {
+namespace orb::support {
 
 termios fresh_terminal_settings() {
   int master = -1, slave = -1;
@@ -73,4 +73,4 @@ long resident_kib(pid_t pid) {
   return -1;
 }
 
-}  // namespace orb::reliability
+}  // namespace orb::support

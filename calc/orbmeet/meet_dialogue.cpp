@@ -1,4 +1,4 @@
-#include "calc/orbmeet/meet.hpp"
+#include "calc/orbmeet/meet_dialogue.hpp"
 
 #include <cmath>
 #include <string>

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/testing/headless.hpp"
+#include "common/headless.hpp"
 
 namespace orb::testing {
 

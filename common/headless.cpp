@@ -1,4 +1,4 @@
-#include "common/testing/headless.hpp"
+#include "common/headless.hpp"
 
 #include <algorithm>
 

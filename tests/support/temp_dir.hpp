@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-namespace orb::reliability {
+namespace orb::support {
 
 class TempDir {
  public:
@@ -27,4 +27,4 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-}  // namespace orb::reliability
+}  // namespace orb::support

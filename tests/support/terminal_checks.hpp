@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace orb::reliability {
+namespace orb::support {
 
 // The settings a new pseudo-terminal starts with (the ones every session
 // of the harness starts with).
@@ -27,4 +27,4 @@ char process_state(pid_t pid);
 int open_file_count(pid_t pid);
 long resident_kib(pid_t pid);
 
-}  // namespace orb::reliability
+}  // namespace orb::support

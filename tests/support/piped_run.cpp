@@ -1,4 +1,4 @@
-#include "tests/reliability/piped_run.hpp"
+#include "tests/support/piped_run.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace orb::reliability {
+namespace orb::support {
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -129,4 +129,4 @@ std::vector<std::string> screens_of(const std::string& output) {
   return screens;
 }
 
-}  // namespace orb::reliability
+}  // namespace orb::support

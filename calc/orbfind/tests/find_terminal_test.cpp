@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/testing/menu_choice.hpp"
+#include "tests/support/menu_choice.hpp"
 
 namespace {
 

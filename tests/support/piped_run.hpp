@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace orb::reliability {
+namespace orb::support {
 
 struct PipedRun {
   int status = 0;          // exit status, or the negated signal number
@@ -40,4 +40,4 @@ PipedRun run_piped(const std::string& executable, const std::string& input, cons
 // when it ends or hands over.
 std::vector<std::string> screens_of(const std::string& output);
 
-}  // namespace orb::reliability
+}  // namespace orb::support

@@ -1,4 +1,4 @@
-#include "calc/orbloxo/loxo.hpp"
+#include "calc/orbloxo/loxo_dialogue.hpp"
 
 #include "common/notation.hpp"
 #include "common/run_again.hpp"

@@ -1,4 +1,4 @@
-#include "calc/drift/drift.hpp"
+#include "calc/drift/drift_dialogue.hpp"
 
 #include "calc/drift/entry_checks.hpp"
 #include "common/direction.hpp"

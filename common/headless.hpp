@@ -1,4 +1,5 @@
-// The headless form of the console for tests: keys scripted in advance as
+// The headless form of the console, a real Terminal for tests, tools,
+// benchmarks and fuzzers: keys scripted in advance as
 // the bytes a terminal would send, the screen model read back by row and
 // column, beeps counted, hand-overs recorded by name.
 #pragma once
@@ -46,7 +47,7 @@ class HeadlessTerminal : public Terminal {
 
   // Programs that can be started (the suite's own names); a test removes
   // names to see a failed start.
-  std::vector<std::string> installed{suite_programs.begin(), suite_programs.end()};
+  std::vector<std::string> installed = suite_program_names();
   int beeps = 0;
   std::vector<std::chrono::milliseconds> sleeps;
   // The screen as it stood each time the program waited for input.
@@ -79,7 +80,7 @@ struct RunResult {
 struct RunOptions {
   Colours initial{7, 0};
   // When set, only these programs can be started.
-  std::vector<std::string> installed{suite_programs.begin(), suite_programs.end()};
+  std::vector<std::string> installed = suite_program_names();
   // A run that restarts more often than this ends as if its input ended.
   int max_restarts = 100;
 };

@@ -1,13 +1,13 @@
 // The star finder's whole dialogue, headless.
-#include "calc/orbfind/star_finder.hpp"
+#include "calc/orbfind/find_dialogue.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "common/testing/headless.hpp"
-#include "common/testing/calculator_checks.hpp"
+#include "common/headless.hpp"
+#include "tests/support/calculator_checks.hpp"
 
 namespace {
 

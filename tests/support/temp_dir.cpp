@@ -1,4 +1,4 @@
-#include "tests/reliability/temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,12 +9,12 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace orb::reliability {
+namespace orb::support {
 
 namespace fs = std::filesystem;
 
 TempDir::TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "orb-reliability-XXXXXX").string();
+  std::string pattern = (fs::temp_directory_path() / "orb-test-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
   path_ = pattern;
 }
@@ -55,4 +55,4 @@ std::map<std::string, std::string> TempDir::snapshot() const {
   return entries;
 }
 
-}  // namespace orb::reliability
+}  // namespace orb::support

@@ -1,4 +1,4 @@
-#include "calc/orbpace/pace.hpp"
+#include "calc/orbpace/pace_dialogue.hpp"
 
 #include "common/no_result.hpp"
 #include "common/notation.hpp"

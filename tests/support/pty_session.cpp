@@ -1,4 +1,4 @@
-#include "common/testing/pty_session.hpp"
+#include "tests/support/pty_session.hpp"
 
 #include <fcntl.h>
 #include <poll.h>

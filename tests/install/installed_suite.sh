@@ -1,0 +1,37 @@
+#!/bin/sh
+# Installs the suite into an empty prefix and checks that the programs land
+# in bin/ with the documents under share/doc/, and that the installed menu
+# starts the installed programs, from its own bin/ and nowhere else.
+#
+#   installed_suite.sh CMAKE BUILD_DIR PREFIX REGISTRY
+set -eu
+fail() { echo "installed_suite: $*" >&2; exit 1; }
+cmake=$1 build=$2 prefix=$3 registry=$4
+rm -rf "$prefix"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+programs=$(sed -n 's/^{"\([A-Z]*\)",.*/\1/p' "$registry")
+[ -n "$programs" ] || fail "no program in $registry"
+for program in $programs; do
+  [ -x "$prefix/bin/$program" ] || fail "$program is not in bin/"
+done
+[ -f "$prefix/share/doc/orbsuite/README.md" ] || fail "no README under share/doc/orbsuite/"
+[ -f "$prefix/share/doc/orbsuite/docs/reliability.md" ] || fail "no docs under share/doc/orbsuite/docs/"
+
+# The bar down one item and Enter: the menu hands over to ORBPACE, whose
+# first screen ends the plain-text output when the input ends.
+cd "$prefix"
+out=$(printf 'P\r' | "$prefix/bin/ORBHUB" 2>&1 || true)
+case "$out" in
+  *"Please make a selection"*) ;;
+  *) fail "the installed menu did not start ORBPACE: $out" ;;
+esac
+# With another program installed in ORBPACE's place the menu starts that
+# one: ORBPACE is taken from the installed bin/, not from the build.
+cp "$prefix/bin/ORBARC" "$prefix/bin/ORBPACE"
+out=$(printf 'P\r' | "$prefix/bin/ORBHUB" 2>&1 || true)
+case "$out" in
+  *"This program computes great circle course and distance."*) ;;
+  *) fail "the installed menu did not start the ORBPACE of its bin/: $out" ;;
+esac
+echo "installed_suite: ok"
