@@ -176,8 +176,8 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
     ps.index = i;
     ps.ap = pr.to_sheet(s.ap_lat_n, s.ap_lon_w);
     ps.ap_on_sheet = out.on_sheet(ps.ap);
-    std::tie(ps.ap_range_nm, ps.ap_bearing_deg) = range_and_bearing(centre, {s.ap_lat_n, s.ap_lon_w});
-    ps.ap_range_nm *= 60;
+    ps.ap_range_nm = range_and_bearing(centre, {s.ap_lat_n, s.ap_lon_w}).first * 60;
+    ps.ap_bearing_deg = orb::direction_0_360(std::atan2(ps.ap.x, ps.ap.y) / deg_to_rad);
     ps.foot = feet[i];
     ps.line_zn_deg = zns[i];
     ps.from_fix = from_fix[i];

@@ -29,8 +29,8 @@ struct PlottedSight {
   std::size_t index = 0;  // into FixResult::sights
   SheetPoint ap;          // the assumed position carried to the fix time
   bool ap_on_sheet = false;
-  double ap_range_nm = 0;      // from the sheet's centre to the AP
-  double ap_bearing_deg = 0;   // likewise, true
+  double ap_range_nm = 0;      // from the sheet's centre to the AP, great circle
+  double ap_bearing_deg = 0;   // its direction on the sheet (the rhumb line), true
   // Where the line crosses its azimuth, and the azimuth the line is
   // perpendicular to. From the AP as plotted by hand; from the fix when the
   // AP lies beyond the largest sheet or the intercept is longer than

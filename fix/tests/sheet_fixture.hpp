@@ -75,21 +75,20 @@ inline SightResult sight_through(std::string body, int hour, int minute, LatLon 
   return s;
 }
 
-// Three stars at 21:00 about 33 deg 30' N 118 deg 24' W, DR a few miles
-// off, and a fourth line a blunder left out.
-inline FixResult three_star_fix() {
+// Three stars at 21:00 about a true position (33 deg 30' N 118 deg 24' W
+// unless given), DR 4.2 nm off, and a fourth line a blunder left out.
+inline FixResult three_star_fix(LatLon truth = {33.5, 118.4}) {
   FixResult f;
   f.almanac = "series";
   f.has_fix = true;
   f.fix_utc = UtcTime{1991, 6, 15, 21, 0, 0};
-  f.lat_n = 33.5;
-  f.lon_w = 118.4;
+  f.lat_n = truth.lat_n;
+  f.lon_w = truth.lon_w;
   f.ellipse95 = Ellipse{1.4, 0.6, 78};
   f.rms_nm = 0.3;
-  f.from_dr_course_deg = 123;
+  f.from_dr_course_deg = 125;
   f.from_dr_distance_nm = 4.2;
-  const LatLon truth{33.5, 118.4};
-  const LatLon dr{33.54, 118.47};
+  const LatLon dr = sail(truth, 305, 4.2);
   f.sights.push_back(sight_through("KOCHAB", 20, 52, truth, 20, 42, dr));
   f.sights.push_back(sight_through("AL NA'IR", 20, 56, truth, 140, 25, dr));
   f.sights.push_back(sight_through("ARCTURUS", 21, 0, truth, 262, 58, dr));
