@@ -21,13 +21,19 @@ struct Plot {
   int top, left, rows, columns;  // the plotting rows, above the margin
   double cells_per_nm;           // across; half as many rows per nm
 
-  // The cell of a sheet point: column and row, from 1.
+  // The cell of a sheet point: column and row, from 1. The sheet's
+  // centre is the middle of the cell at the rectangle's middle.
   [[nodiscard]] std::pair<int, int> cell(SheetPoint p) const {
-    const int c = left + static_cast<int>(std::floor((p.x + layout.half_width_nm) * cells_per_nm));
-    const int r = top + static_cast<int>(std::floor((layout.half_height_nm - p.y) * cells_per_nm / cell_aspect));
-    return {std::clamp(c, left, left + columns - 1), std::clamp(r, top, top + rows - 1)};
+    const int c = left + columns / 2 + static_cast<int>(std::floor(p.x * cells_per_nm + 0.5));
+    const int r = top + rows / 2 + static_cast<int>(std::floor(-p.y * cells_per_nm / cell_aspect + 0.5));
+    return {c, r};
   }
+  [[nodiscard]] bool inside(int column, int row) const {
+    return column >= left && column < left + columns && row >= top && row < top + rows;
+  }
+  // Puts a glyph in a cell of the plot; cells beyond it are left alone.
   void put(int column, int row, std::uint8_t ch, std::uint8_t fg, std::uint8_t bg) {
+    if (!inside(column, row)) return;
     screen.set_colours({fg, bg});
     screen.locate(row, column);
     screen.put(ch);
@@ -36,7 +42,7 @@ struct Plot {
     const auto [c, r] = cell(p);
     put(c, r, ch, fg, bg);
   }
-  // Every cell a segment crosses, in order from a to b.
+  // Every cell of the plot a segment crosses, in order from a to b.
   template <class Each>
   void walk(const SheetSegment& s, Each each) const {
     const double length_cells =
@@ -47,7 +53,7 @@ struct Plot {
     for (int i = 0; i <= steps; ++i) {
       const double t = static_cast<double>(i) / steps;
       const auto c = cell({s.a.x + t * (s.b.x - s.a.x), s.a.y + t * (s.b.y - s.a.y)});
-      if (c != last) each(c.first, c.second, k++);
+      if (c != last && inside(c.first, c.second)) each(c.first, c.second, k++);
       last = c;
     }
   }
@@ -106,8 +112,10 @@ void draw_sheet(orb::Screen& screen, const FixResult& fix, ScreenArea area, cons
   const SheetLayout layout = lay_out_sheet(fix, columns / (cell_aspect * plot_rows));
   Plot p{screen, layout, top, left, plot_rows, columns, columns / (2 * layout.half_width_nm)};
   const std::uint8_t bg = pal.background;
+  screen.set_colours({pal.text, bg});
   for (int r = top; r < top + rows; ++r) {
-    for (int c = left; c < left + columns; ++c) p.put(c, r, ' ', pal.text, bg);
+    screen.locate(r, left);
+    for (int c = 0; c < columns; ++c) screen.put(' ');
   }
 
   const SheetProjection& pr = layout.projection;
@@ -134,7 +142,6 @@ void draw_sheet(orb::Screen& screen, const FixResult& fix, ScreenArea area, cons
   }
   for (const PlottedSight& ps : layout.sights) {
     const SightResult& s = fix.sights[ps.index];
-    if (ps.ap_on_sheet) p.put(ps.ap, sheet_glyph::ap, pal.ap, bg);
     if (!ps.lop) continue;
     const std::uint8_t glyph = s.used ? line_glyph(*ps.lop) : sheet_glyph::left_out;
     const std::uint8_t fg = !s.used ? pal.left_out : s.advanced ? pal.advanced : pal.line;
@@ -145,6 +152,9 @@ void draw_sheet(orb::Screen& screen, const FixResult& fix, ScreenArea area, cons
         p.put(c, r, glyph, fg, bg);
       }
     });
+  }
+  for (const PlottedSight& ps : layout.sights) {
+    if (ps.ap_on_sheet) p.put(ps.ap, sheet_glyph::ap, pal.ap, bg);
   }
   if (layout.second_intersection) p.put(*layout.second_intersection, sheet_glyph::second, pal.ellipse, bg);
   if (layout.fix) p.put(*layout.fix, sheet_glyph::fix, pal.fix, bg);
