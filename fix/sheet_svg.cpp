@@ -105,11 +105,19 @@ void draw_grid(Page& p) {
 void draw_track(Page& p, const FixResult& fix) {
   p.svg += "<g id=\"track\" clip-path=\"url(#plot-clip)\">\n";
   for (const SheetSegment& s : p.layout.track) p.sheet_line(s, ink, 0.35, " class=\"track\"");
-  double last_label_y = -1e9;
-  double last_label_x = -1e9;
-  for (const TrackMark& m : p.layout.marks) {
+  const std::vector<TrackMark>& marks = p.layout.marks;
+  for (std::size_t k = 0; k < marks.size(); ++k) {
+    const TrackMark& m = marks[k];
     const double x = p.px(m.at.x);
     const double y = p.py(m.at.y);
+    // Marks on one spot (a DR that stood still) share one label with the
+    // first and last times.
+    auto same_spot = [&](std::size_t j) {
+      return j < marks.size() && std::hypot(marks[j].at.x - m.at.x, marks[j].at.y - m.at.y) * p.mm_per_nm < 3;
+    };
+    const bool labelled = k == 0 || !same_spot(k - 1);
+    std::size_t last = k;
+    while (same_spot(last + 1)) ++last;
     p.svg += "<g class=\"track-mark\">\n";
     if (m.track_deg) {
       // A short stroke across the track.
@@ -121,10 +129,10 @@ void draw_track(Page& p, const FixResult& fix) {
       p.svg += "<circle cx=\"" + n(x) + "\" cy=\"" + n(y) + "\" r=\"1.2\" fill=\"none\" stroke=\"#000000\" "
                "stroke-width=\"0.3\"/>\n";
     }
-    if (std::hypot(x - last_label_x, y - last_label_y) > 4) {
-      p.text(x + 1.8, y + 3.4, "DR " + clock_text(fix.sights[m.index].utc), 2.2, ink);
-      last_label_x = x;
-      last_label_y = y;
+    if (labelled) {
+      std::string label = "DR " + clock_text(fix.sights[m.index].utc);
+      if (last != k) label += "-" + clock_text(fix.sights[marks[last].index].utc);
+      p.text(x + 1.8, y + 3.4, label, 2.2, ink);
     }
     p.svg += "</g>\n";
   }
@@ -192,7 +200,18 @@ void draw_sights(Page& p, const FixResult& fix) {
                2.0, ink, " text-anchor=\"middle\"");
       }
     }
-    if (ps.azimuth) p.sheet_line(*ps.azimuth, ink, 0.2, " class=\"azimuth\"");
+    if (ps.azimuth) {
+      p.sheet_line(*ps.azimuth, ink, 0.2, " class=\"azimuth\"");
+      // An arrowhead at the end toward the body.
+      const double a = ps.line_zn_deg * std::numbers::pi / 180;
+      const double ux = std::sin(a);
+      const double uy = -std::cos(a);
+      const double tx = p.px(ps.azimuth->b.x);
+      const double ty = p.py(ps.azimuth->b.y);
+      p.svg += "<path class=\"azimuth-arrow\" d=\"M " + n(tx) + " " + n(ty) + " L " + n(tx - 2 * ux - 0.7 * uy) +
+               " " + n(ty - 2 * uy + 0.7 * ux) + " L " + n(tx - 2 * ux + 0.7 * uy) + " " + n(ty - 2 * uy - 0.7 * ux) +
+               " Z\" fill=\"#000000\"/>\n";
+    }
     if (ps.lop) {
       std::string cls = "lop";
       std::string dash;
@@ -251,7 +270,7 @@ void draw_fix(Page& p, const FixResult& fix) {
   // cross the text.
   const std::string position = latitude_text(fix.lat_n, degree) + " " + longitude_text(fix.lon_w, degree);
   p.svg += "<rect x=\"" + n(x + 3.2) + "\" y=\"" + n(y - 6.2) + "\" width=\"" +
-           n(0.58 * 2.4 * static_cast<double>(position.size() - 2)) +
+           n(0.62 * 2.4 * static_cast<double>(position.size() - 2)) +
            "\" height=\"7.2\" fill=\"#ffffff\" fill-opacity=\"0.85\"/>\n";
   p.text(x + 3.6, y - 3.4, std::string(fix.running ? "R FIX " : "FIX ") + clock_text(fix.fix_utc), 3.0, red,
          " class=\"fix-label\" font-weight=\"bold\"");
@@ -284,6 +303,7 @@ void draw_north_and_scale(Page& p) {
              "\"/>\n";
   }
   p.text(x0, y0 + 4.6, "0", 2.4, ink, " text-anchor=\"middle\"");
+  p.text(x0 + w / 2, y0 + 4.6, fixed_text(length / 2, length < 2 ? 1 : 0), 2.4, ink, " text-anchor=\"middle\"");
   p.text(x0 + w, y0 + 4.6, fixed_text(length, length < 1 ? 1 : 0), 2.4, ink, " text-anchor=\"middle\"");
   p.text(x0 + w + 3, y0 + 1.6, "nautical miles (1' of latitude)", 2.4, ink);
   p.svg += "</g>\n";
