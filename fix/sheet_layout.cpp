@@ -14,7 +14,8 @@ constexpr double deg_to_rad = std::numbers::pi / 180.0;
 // Share of the extent kept free around the outermost point.
 constexpr double margin_share = 0.15;
 // Graticule spacings offered, minutes of arc, and the most lines across.
-constexpr double spacings[] = {1, 2, 5, 10, 15, 20, 30, 60};
+// Near a pole a sheet of a few miles spans degrees of longitude.
+constexpr double spacings[] = {1, 2, 5, 10, 15, 20, 30, 60, 120, 300, 600, 1200, 1800, 3600, 5400};
 constexpr double most_lines = 12;
 
 // The point `distance_deg` of great circle from a position in the initial
@@ -62,9 +63,11 @@ SheetPosition centre_of(const FixResult& fix) {
   return around.to_position(around.offset(s.ap_lat_n, s.ap_lon_w, s.ap_zn_deg, s.ap_intercept_nm));
 }
 
-double graticule_spacing(double half_width, double half_height, double per_minute_of_longitude) {
+// The smallest spacing giving at most most_lines lines over `span`
+// minutes of arc.
+double graticule_spacing(double span_minutes) {
   for (double s : spacings) {
-    if (2 * half_height / s <= most_lines && 2 * half_width / (s * per_minute_of_longitude) <= most_lines) return s;
+    if (span_minutes / s <= most_lines) return s;
   }
   return spacings[std::size(spacings) - 1];
 }
@@ -110,6 +113,12 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
   const SheetPosition centre = centre_of(fix);
   out.projection = SheetProjection(centre.lat_n, centre.lon_w);
   const SheetProjection& pr = out.projection;
+  if (!(std::fabs(centre.lat_n) <= highest_sheet_latitude)) {
+    out.plottable = false;
+    out.half_height_nm = min_half_span_nm;
+    out.half_width_nm = min_half_span_nm * aspect;
+    return out;
+  }
 
   // The points the sheet should hold: those within the largest sheet.
   double need = 0;
@@ -224,12 +233,15 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
     if (out.on_sheet(m.at)) out.marks.push_back(m);
   }
 
-  out.grid_minutes = graticule_spacing(hw, hh, pr.units_per_minute_of_longitude());
+  // One spacing for both, as on a printed sheet, unless the meridians
+  // would crowd (high latitudes) and need a wider one.
   const double south = pr.to_position({0, -hh}).lat_n;
   const double north = pr.to_position({0, hh}).lat_n;
+  const double half_lon_deg = std::min(180.0, hw / pr.units_per_minute_of_longitude() / 60);
+  out.grid_minutes = graticule_spacing(std::max((north - south) * 60, 2 * hw));
+  out.meridian_minutes = std::max(out.grid_minutes, graticule_spacing(2 * half_lon_deg * 60));
   out.parallels = multiples(south, north, out.grid_minutes);
-  const double half_lon_deg = hw / pr.units_per_minute_of_longitude() / 60;
-  for (double lon : multiples(pr.centre_lon_w() - half_lon_deg, pr.centre_lon_w() + half_lon_deg, out.grid_minutes)) {
+  for (double lon : multiples(pr.centre_lon_w() - half_lon_deg, pr.centre_lon_w() + half_lon_deg, out.meridian_minutes)) {
     out.meridians.push_back(orb::angle_180(lon));
   }
   return out;

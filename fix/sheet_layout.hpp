@@ -50,6 +50,9 @@ struct TrackMark {
 };
 
 struct SheetLayout {
+  // False when the centre lies beyond highest_sheet_latitude: the layout
+  // then holds the projection and the extent only.
+  bool plottable = true;
   SheetProjection projection{0, 0};
   double half_width_nm = 0;
   double half_height_nm = 0;
@@ -58,12 +61,19 @@ struct SheetLayout {
   std::vector<TrackMark> marks;     // on the sheet only
   std::optional<SheetPoint> fix;
   std::optional<SheetPoint> second_intersection;  // when on the sheet
-  double grid_minutes = 1;         // graticule spacing, minutes of arc
+  double grid_minutes = 1;         // spacing of the parallels, minutes of arc
+  double meridian_minutes = 1;     // of the meridians: the same, or wider near a pole
   std::vector<double> parallels;   // latitudes of the graticule, degrees
   std::vector<double> meridians;   // longitudes of the graticule, degrees west
 
   [[nodiscard]] bool on_sheet(SheetPoint p) const;
 };
+
+// Highest latitude of a sheet's centre, degrees: nearer the poles the
+// Mercator scale changes too fast across a sheet of miles to plot on. The
+// drawings say so in the plot's place.
+inline constexpr double highest_sheet_latitude = 80.0;
+inline constexpr const char* no_sheet_notice = "NO MERCATOR SHEET BEYOND LATITUDE 80 N OR S";
 
 // Smallest and largest half height of a sheet, nautical miles.
 inline constexpr double min_half_span_nm = 4.0;
@@ -76,6 +86,7 @@ inline constexpr double longest_plotted_intercept_nm = 30.0;
 // (on its line's foot when that lies beyond the largest sheet); the extent
 // holds the fix with its ellipse, the lines' feet, the APs and the track
 // within the largest sheet, with a margin; what lies farther is clipped.
+// Nothing is laid out on a sheet centred beyond highest_sheet_latitude.
 SheetLayout lay_out_sheet(const FixResult& fix, double aspect);
 
 }  // namespace orbfix

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double deg_to_rad = std::numbers::pi / 180.0;
 constexpr double minutes_per_radian = 10800.0 / std::numbers::pi;
-constexpr double polar_limit_deg = 89.9;
+constexpr double polar_limit_deg = 89.99;
 
 }  // namespace
 

@@ -25,7 +25,7 @@ struct SheetPosition {
 };
 
 // Meridional parts of a latitude: minutes of arc, latitude in degrees
-// -89.9..89.9 (values nearer a pole are held there so the result stays
+// -89.99..89.99 (values nearer a pole are held there so the result stays
 // finite), negative south of the equator.
 double meridional_parts(double lat_n);
 
@@ -35,7 +35,7 @@ double latitude_of_parts(double parts);
 
 class SheetProjection {
  public:
-  // Centre latitude degrees north -89.9..89.9, longitude degrees west
+  // Centre latitude degrees north -89.99..89.99, longitude degrees west
   // positive (any value).
   SheetProjection(double centre_lat_n, double centre_lon_w);
 

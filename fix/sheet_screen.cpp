@@ -118,6 +118,14 @@ void draw_sheet(orb::Screen& screen, const FixResult& fix, ScreenArea area, cons
     for (int c = 0; c < columns; ++c) screen.put(' ');
   }
 
+  if (!layout.plottable) {
+    const std::string notice = std::string(no_sheet_notice).substr(0, static_cast<std::size_t>(columns));
+    screen.locate(top + plot_rows / 2, left + (columns - static_cast<int>(notice.size())) / 2);
+    screen.put_text(notice);
+    screen.set_colours(saved_colours);
+    screen.locate(saved_row, saved_column);
+    return;
+  }
   const SheetProjection& pr = layout.projection;
   for (double lat : layout.parallels) {
     for (double lon : layout.meridians) p.put(pr.to_sheet(lat, lon), sheet_glyph::grid, pal.grid, bg);

@@ -413,17 +413,27 @@ std::string render_sheet_svg(const FixResult& fix) {
   p.svg += "<rect id=\"paper\" x=\"0\" y=\"0\" width=\"" + n(page_width) + "\" height=\"" + n(page_height) +
            "\" fill=\"#ffffff\"/>\n";
   p.text(plot_left, 10, "PLOTTING SHEET", 4.2, ink, " font-weight=\"bold\"");
-  p.text(plot_left + 46, 10,
+  if (layout.plottable) {
+    p.text(plot_left + 46, 10,
          "Mercator, north up, scale true at " + latitude_text(layout.projection.centre_lat_n(), degree, true) +
-             "; graticule every " + fixed_text(layout.grid_minutes, 0) + "'",
-         2.8, ink);
-  draw_grid(p);
+             (layout.meridian_minutes == layout.grid_minutes
+                  ? "; graticule every " + fixed_text(layout.grid_minutes, 0) + "'"
+                  : "; parallels every " + fixed_text(layout.grid_minutes, 0) + "', meridians every " +
+                          fixed_text(layout.meridian_minutes, 0) + "'"),
+           2.8, ink);
+  }
+  if (layout.plottable) draw_grid(p);
   p.svg += "<rect id=\"plot\" x=\"" + n(plot_left) + "\" y=\"" + n(plot_top) + "\" width=\"" + n(plot_width) +
            "\" height=\"" + n(plot_height) + "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.4\"/>\n";
-  draw_track(p, fix);
-  draw_sights(p, fix);
-  draw_fix(p, fix);
-  draw_north_and_scale(p);
+  if (layout.plottable) {
+    draw_track(p, fix);
+    draw_sights(p, fix);
+    draw_fix(p, fix);
+    draw_north_and_scale(p);
+  } else {
+    p.text(plot_left + plot_width / 2, plot_top + plot_height / 2, no_sheet_notice, 4, ink,
+           " id=\"no-sheet\" text-anchor=\"middle\"");
+  }
   draw_legend(p, fix);
   p.svg += "</svg>\n";
   return p.svg;

@@ -48,6 +48,16 @@ TEST_P(ScreenSheet, FixAtTheCentreAndALineAlongItsDirection) {
     if (s.cell(row, c).ch == sheet_glyph::vertical) found = c;
   }
   EXPECT_NEAR(found, fix_column - 2.2, 1.5) << s.row_text(row);
+  // Each line carries its number where it enters the plot, in inverse.
+  for (char number : {'1', '2', '3', '4'}) {
+    bool shown = false;
+    for (int r = a.top; r < a.top + a.rows - 1; ++r) {
+      for (int c = a.left; c < a.left + a.columns; ++c) {
+        shown = shown || (s.cell(r, c).ch == number && s.cell(r, c).colours.bg != SheetPalette{}.background);
+      }
+    }
+    EXPECT_TRUE(shown) << number;
+  }
   // The blunder is drawn apart, and nothing falls outside the rectangle.
   EXPECT_GT(count(s, sheet_glyph::left_out), 3);
   for (int r = 1; r <= orb::screen_rows; ++r) {
@@ -132,6 +142,13 @@ TEST(ScreenSheetLines, AdvancedLineIsDashedAndNoFixDrawsNoFixMark) {
   draw_sheet(one, one_sight(), {1, 1, 25, 80});
   EXPECT_EQ(count(one, sheet_glyph::fix), 0);
   EXPECT_NE(one.row_trimmed(25).find("no fix"), std::string::npos);
+}
+
+TEST(ScreenSheetLines, NearThePoleTheNoticeStandsInThePlotsPlace) {
+  orb::Screen s;
+  draw_sheet(s, three_star_fix({85.0, 10.0}), {1, 1, 25, 80});
+  EXPECT_NE(s.row_text(13).find("NO MERCATOR SHEET BEYOND LATITUDE 80 N OR S"), std::string::npos) << s.row_text(13);
+  EXPECT_EQ(count(s, sheet_glyph::fix), 0);
 }
 
 TEST(ScreenSheetLines, TooSmallARectangleDrawsNothing) {

@@ -220,5 +220,37 @@ TEST(SheetSvg, FarDrKeepsASheetAroundTheFixAndDrawsTheLinesThere) {
   EXPECT_EQ(r.circles.count("sight1"), 0u);  // no AP circle on the sheet
 }
 
+TEST(SheetSvg, RecordsAtTheEdgesStillGiveASheetOfThePage) {
+  FixResult empty;
+  FixResult huge_intercept = one_sight();
+  huge_intercept.sights[0].ap_intercept_nm = 5000;
+  FixResult polar = three_star_fix({89.95, 40});
+  FixResult odd_name = one_sight();
+  odd_name.sights[0].body = "A<B>&\"C\x01";
+  struct Case {
+    const char* name;
+    const FixResult& fix;
+  };
+  for (const Case& c : {Case{"empty", empty}, Case{"huge_intercept", huge_intercept}, Case{"polar", polar},
+                        Case{"odd_name", odd_name}}) {
+    SCOPED_TRACE(c.name);
+    const std::string svg = render_sheet_svg(c.fix);
+    EXPECT_EQ(svg.find("nan"), std::string::npos);
+    EXPECT_EQ(svg.find("inf"), std::string::npos);
+    const SheetRead r = read_sheet(svg, c.name);
+    ASSERT_TRUE(r.well_formed);
+    for (const SvgLine& l : r.lines) {
+      for (Mm p : {l.a, l.b}) EXPECT_TRUE(p.x >= 0 && p.x <= 297 && p.y >= 0 && p.y <= 210) << l.id;
+    }
+  }
+  EXPECT_TRUE(read_sheet(render_sheet_svg(odd_name), "odd_name").has_text("A<B>&\"C 19:30"));
+  // Too near the pole for a Mercator sheet: said in the plot's place, the
+  // legend still there.
+  const SheetRead near_pole = read_sheet(render_sheet_svg(polar), "polar");
+  EXPECT_TRUE(near_pole.has_text("NO MERCATOR SHEET BEYOND LATITUDE 80 N OR S"));
+  EXPECT_TRUE(near_pole.has_text("FIX 21:00 UTC"));
+  EXPECT_EQ(near_pole.circles.count("fix"), 0u);
+}
+
 }  // namespace
 }  // namespace orbfix::testing
