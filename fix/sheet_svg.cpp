@@ -229,7 +229,7 @@ void draw_sights(Page& p, const FixResult& fix) {
       SheetPoint a = ps.lop->a;
       SheetPoint b = ps.lop->b;
       if (b.x < a.x) std::swap(a, b);
-      const double t = 0.06 + 0.14 * static_cast<double>(ps.index % 3);
+      const double t = 0.04 + 0.07 * static_cast<double>(ps.index % 3);
       const double lx = p.px(a.x + t * (b.x - a.x));
       const double ly = p.py(a.y + t * (b.y - a.y));
       const double angle = -std::atan2(b.y - a.y, b.x - a.x) * 180 / std::numbers::pi;
