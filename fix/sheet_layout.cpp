@@ -19,7 +19,9 @@ constexpr double spacings[] = {1, 2, 5, 10, 15, 20, 30, 60, 120, 300, 600, 1200,
 constexpr double most_lines = 12;
 
 // The point `distance_deg` of great circle from a position in the initial
-// direction `bearing_deg` (degrees, west positive), on the sphere.
+// direction `bearing_deg` (degrees, west positive), on the sphere: the
+// direct problem of great-circle sailing (Bowditch, The American Practical
+// Navigator, "Great circle sailing by computation").
 SheetPosition destination(SheetPosition from, double bearing_deg, double distance_deg) {
   const double f1 = from.lat_n * deg_to_rad;
   const double d = distance_deg * deg_to_rad;
@@ -31,7 +33,9 @@ SheetPosition destination(SheetPosition from, double bearing_deg, double distanc
 }
 
 // Great-circle distance (degrees 0..180) and initial direction (true,
-// 0..360) from one position to another, on the sphere.
+// 0..360) from one position to another, on the sphere (the same book's
+// inverse problem; the distance from the arc tangent of the sine and
+// cosine parts, good at 0 and 180 deg). Coincident points give 0, 0.
 std::pair<double, double> range_and_bearing(SheetPosition from, SheetPosition to) {
   const double f1 = from.lat_n * deg_to_rad;
   const double f2 = to.lat_n * deg_to_rad;
