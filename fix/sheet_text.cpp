@@ -1,0 +1,58 @@
+#include "fix/sheet_text.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "common/direction.hpp"
+
+namespace orbfix {
+namespace {
+
+// "DD°MM.m'H": degrees (at least `degree_digits` wide) and rounded
+// minutes of a magnitude.
+std::string angle_text(double magnitude, int degree_digits, const std::string& degree_sign, bool whole,
+                       char hemisphere) {
+  const double tenths_per_degree = whole ? 60.0 : 600.0;
+  const long long units = std::llround(magnitude * tenths_per_degree);
+  const long long degrees = units / static_cast<long long>(tenths_per_degree);
+  const long long rest = units % static_cast<long long>(tenths_per_degree);
+  char buf[48];
+  if (whole) {
+    std::snprintf(buf, sizeof buf, "%0*lld", degree_digits, degrees);
+    std::string out = buf + degree_sign;
+    std::snprintf(buf, sizeof buf, "%02lld'%c", rest, hemisphere);
+    return out + buf;
+  }
+  std::snprintf(buf, sizeof buf, "%0*lld", degree_digits, degrees);
+  std::string out = buf + degree_sign;
+  std::snprintf(buf, sizeof buf, "%02lld.%lld'%c", rest / 10, rest % 10, hemisphere);
+  return out + buf;
+}
+
+}  // namespace
+
+std::string latitude_text(double lat_n, const std::string& degree_sign, bool whole_minutes) {
+  return angle_text(std::fabs(lat_n), 2, degree_sign, whole_minutes, lat_n < 0 ? 'S' : 'N');
+}
+
+std::string longitude_text(double lon_w, const std::string& degree_sign, bool whole_minutes) {
+  const double lon = orb::angle_180(lon_w);
+  return angle_text(std::fabs(lon), 3, degree_sign, whole_minutes, lon < 0 && lon > -180 ? 'E' : 'W');
+}
+
+std::string clock_text(const UtcTime& t) {
+  const long long minutes = std::llround((t.hour * 3600 + t.minute * 60 + t.second) / 60.0) % 1440;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02lld:%02lld", minutes / 60, minutes % 60);
+  return buf;
+}
+
+std::string fixed_text(double value, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+  std::string s = buf;
+  if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+  return s;
+}
+
+}  // namespace orbfix

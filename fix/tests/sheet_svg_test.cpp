@@ -1,0 +1,256 @@
+// The SVG plotting sheet read back with real tools: python3's XML parser
+// for the elements, rsvg-convert for the pixels. Places on the page are
+// checked against the test's own Mercator reading of the sheet's labelled
+// graticule, and the lines against the sights built through a known truth.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "fix/sheet_svg.hpp"
+#include "fix/tests/sheet_fixture.hpp"
+#include "fix/tests/sheet_reader.hpp"
+
+namespace orbfix::testing {
+namespace {
+
+// Page millimetres for 0.02 nm on the sheets below, and the cosine of 0.1 deg
+// off a right angle.
+constexpr double place_tolerance_mm = 0.05;
+constexpr double right_angle_tolerance = 0.0018;
+
+void expect_page_sized(const SheetRead& r) {
+  ASSERT_TRUE(r.well_formed);
+  EXPECT_EQ(r.root, "svg 297mm 210mm 0 0 297 210");
+  ASSERT_GE(r.parallels.size(), 2u);
+  ASSERT_GE(r.meridians.size(), 2u);
+  // Nothing drawn beyond the page, whatever lies far off.
+  for (const SvgLine& l : r.lines) {
+    for (Mm p : {l.a, l.b}) {
+      EXPECT_TRUE(p.x >= 0 && p.x <= 297 && p.y >= 0 && p.y <= 210) << l.id << " " << p.x << " " << p.y;
+    }
+  }
+}
+
+// Each line of position crosses its azimuth at the intercept from its AP,
+// at right angles, and (as built) passes through the truth.
+void expect_lines_through(const SheetRead& r, const FixResult& f, LatLon truth) {
+  for (std::size_t i = 0; i < f.sights.size(); ++i) {
+    const SightResult& s = f.sights[i];
+    SCOPED_TRACE(s.body);
+    const SvgLine* l = r.line("lop" + std::to_string(i + 1));
+    ASSERT_NE(l, nullptr);
+    const Mm foot = r.offset(s.ap_lat_n, s.ap_lon_w, s.ap_zn_deg, s.ap_intercept_nm);
+    EXPECT_LT(distance_to_line(*l, foot), place_tolerance_mm);
+    EXPECT_LT(std::fabs(cosine_with(*l, s.ap_zn_deg)), right_angle_tolerance);
+    if (s.used) {
+      EXPECT_LT(distance_to_line(*l, r.place(truth.lat_n, truth.lon_w)), 0.1 * r.mm_per_nm(truth.lat_n));
+    }
+  }
+}
+
+Mm fix_centre(const SheetRead& r, const std::string& cls) {
+  for (auto [it, end] = r.circles.equal_range("fix"); it != end; ++it) {
+    if (it->second.first == cls) return it->second.second;
+  }
+  ADD_FAILURE() << "no " << cls << " in #fix";
+  return {};
+}
+
+struct Place {
+  const char* name;
+  LatLon truth;
+  friend void PrintTo(const Place& p, std::ostream* os) { *os << p.name; }
+};
+
+// The three-star fix in three places: off California, south of the
+// equator on the 180th meridian, and in east longitude far north.
+class ThreeStarSheet : public ::testing::TestWithParam<Place> {};
+
+TEST_P(ThreeStarSheet, FixLinesAndEllipseStandWhereTheGraticuleSays) {
+  const LatLon truth = GetParam().truth;
+  const FixResult f = three_star_fix(truth);
+  const std::string svg = render_sheet_svg(f);
+  const SheetRead r = read_sheet(svg, GetParam().name);
+  expect_page_sized(r);
+
+  // A true Mercator graticule: a minute of latitude on the page is a
+  // minute of longitude times sec(latitude) at every parallel.
+  const double k_lon = r.mm_per_nm(0);
+  for (std::size_t i = 0; i + 1 < r.parallels.size(); ++i) {
+    const auto [f1, y1] = r.parallels[i];
+    const auto [f2, y2] = r.parallels[i + 1];
+    const double mid = (f1 + f2) / 2 * std::numbers::pi / 180;
+    EXPECT_NEAR(std::fabs(y2 - y1) / ((f2 - f1) * 60), k_lon / std::cos(mid), 1e-3 * k_lon);
+  }
+  // North up, east to the right.
+  EXPECT_LT(r.parallels.back().second, r.parallels.front().second);
+  EXPECT_GT(r.place(truth.lat_n, truth.lon_w - 0.01).x, r.place(truth.lat_n, truth.lon_w).x);
+
+  const Mm expected = r.place(truth.lat_n, truth.lon_w);
+  for (const char* cls : {"fix-ring", "fix-dot"}) {
+    const Mm c = fix_centre(r, cls);
+    EXPECT_NEAR(c.x, expected.x, place_tolerance_mm) << cls;
+    EXPECT_NEAR(c.y, expected.y, place_tolerance_mm) << cls;
+  }
+  expect_lines_through(r, f, truth);
+  EXPECT_EQ(r.line("lop4")->cls, "lop.unused");
+  EXPECT_EQ(r.line("lop1")->cls, "lop");
+
+  // The 95 % ellipse: its semi-axes at the sheet's scale, the major axis
+  // along 078 deg true (12 deg anticlockwise of east on the page).
+  ASSERT_EQ(r.ellipses.count("ellipse95"), 1u);
+  const std::vector<double>& e = r.ellipses.at("ellipse95");
+  EXPECT_NEAR(e[0], expected.x, place_tolerance_mm);
+  EXPECT_NEAR(e[1], expected.y, place_tolerance_mm);
+  EXPECT_NEAR(e[2], 1.4 * r.mm_per_nm(truth.lat_n), 0.01);
+  EXPECT_NEAR(e[2] / e[3], 1.4 / 0.6, 1e-3);
+  EXPECT_NEAR(e[4], -12, 1e-6);
+
+  // Text stays text, escaped where XML needs it.
+  EXPECT_NE(svg.find(">AL NA&apos;IR 20:56</text>"), std::string::npos);
+  for (const char* t : {"KOCHAB 20:52", "ARCTURUS 21:00", "SPICA 21:03 (left out)", "FIX 21:00", "+0.2", "-0.3"}) {
+    EXPECT_TRUE(r.has_text(t)) << t;
+  }
+  EXPECT_FALSE(r.has_text("R FIX"));
+  for (const char* id : {"id=\"north\"", "id=\"scale\"", "id=\"legend\"", "class=\"track-mark\"", "class=\"ap\"",
+                         "class=\"azimuth\"", "class=\"grid lat\"", "class=\"grid lon\""}) {
+    EXPECT_NE(svg.find(id), std::string::npos) << id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ThreeStarSheet,
+                         ::testing::Values(Place{"california", {33.5, 118.4}}, Place{"date_line", {-33.5, 179.97}},
+                                           Place{"north_sea", {60.2, -5.0}}),
+                         [](const auto& place) { return std::string(place.param.name); });
+
+TEST(SheetSvg, RenderedPixelsShowTheFixInRedOnWhitePaper) {
+  const FixResult f = three_star_fix();
+  const SheetRead layout = read_sheet(render_sheet_svg(f), "pixels_layout");
+  ASSERT_TRUE(layout.well_formed);
+  const Mm fix = fix_centre(layout, "fix-dot");
+  // A point of the plot at least 6 mm from every line and 30 mm from the
+  // fix, the labels and the north arrow, found in the parsed sheet.
+  Mm blank{-1, -1};
+  for (double y = 30; y < 180 && blank.x < 0; y += 3) {
+    for (double x = 35; x < 200 && blank.x < 0; x += 3) {
+      bool clear = std::hypot(x - fix.x, y - fix.y) > 30 && !(x > 200 && y < 40);
+      for (const SvgLine& l : layout.lines) {
+        const double dx = l.b.x - l.a.x, dy = l.b.y - l.a.y;
+        const double t = std::clamp(((x - l.a.x) * dx + (y - l.a.y) * dy) / (dx * dx + dy * dy + 1e-12), 0.0, 1.0);
+        if (l.cls.find("grid") == std::string::npos && std::hypot(x - l.a.x - t * dx, y - l.a.y - t * dy) < 6) {
+          clear = false;
+        }
+      }
+      if (clear) blank = {x, y};
+    }
+  }
+  ASSERT_GT(blank.x, 0);
+  // On the middle of KOCHAB's line, between the fix and the edge.
+  const SvgLine* kochab = layout.line("lop1");
+  const Mm on_line{(fix.x + kochab->a.x) / 2, (fix.y + kochab->a.y) / 2};
+  const SheetRead r = read_sheet(render_sheet_svg(f), "pixels", {fix, blank, on_line, {290, 200}});
+  ASSERT_EQ(r.pixels.size(), 4u);
+  const auto& red = r.pixels[0];
+  EXPECT_GT(red[0], 150);
+  EXPECT_LT(red[1], 80);
+  EXPECT_LT(red[2], 80);
+  for (const auto* white : {&r.pixels[1], &r.pixels[3]}) {
+    for (int c : *white) EXPECT_GT(c, 235);
+  }
+  const auto& blue = r.pixels[2];
+  EXPECT_GT(blue[2], blue[0] + 40);
+}
+
+TEST(SheetSvg, RunningFixDashesTheAdvancedLineAndNotesItsRun) {
+  const FixResult f = sun_running_fix();
+  const SheetRead r = read_sheet(render_sheet_svg(f), "running");
+  expect_page_sized(r);
+  expect_lines_through(r, f, {33.5, 118.4});
+  EXPECT_EQ(r.line("lop1")->cls, "lop.advanced");
+  EXPECT_EQ(r.line("lop2")->cls, "lop");
+  EXPECT_TRUE(r.has_text("SUN 10:00 adv. 24.0 nm"));
+  EXPECT_TRUE(r.has_text("R FIX 12:00"));
+  // The DR track runs from the morning DR to the noon DR.
+  bool track = false;
+  const Mm morning = r.place(f.sights[0].dr_lat_n, f.sights[0].dr_lon_w);
+  const Mm noon = r.place(f.sights[1].dr_lat_n, f.sights[1].dr_lon_w);
+  for (const SvgLine& l : r.lines) {
+    if (l.cls == "track" && std::hypot(l.a.x - morning.x, l.a.y - morning.y) < place_tolerance_mm &&
+        std::hypot(l.b.x - noon.x, l.b.y - noon.y) < place_tolerance_mm) {
+      track = true;
+    }
+  }
+  EXPECT_TRUE(track);
+}
+
+TEST(SheetSvg, OneSightGivesItsLineAroundTheDrAndNoFix) {
+  const FixResult f = one_sight();
+  const SheetRead r = read_sheet(render_sheet_svg(f), "one_sight");
+  expect_page_sized(r);
+  expect_lines_through(r, f, {33.5, 118.4});
+  EXPECT_EQ(r.circles.count("fix"), 0u);
+  EXPECT_EQ(r.ellipses.count("ellipse95"), 0u);
+  EXPECT_TRUE(r.has_text("NO FIX"));
+  EXPECT_FALSE(r.has_text("FIX 19:30"));
+  // The sheet is centred on the DR.
+  const Mm ap = r.place(f.sights[0].ap_lat_n, f.sights[0].ap_lon_w);
+  EXPECT_NEAR(ap.x, 24 + 196 / 2.0, place_tolerance_mm);
+  EXPECT_NEAR(ap.y, 18 + 170 / 2.0, place_tolerance_mm);
+}
+
+TEST(SheetSvg, FarDrKeepsASheetAroundTheFixAndDrawsTheLinesThere) {
+  const FixResult f = far_dr_fix();
+  const SheetRead r = read_sheet(render_sheet_svg(f), "far_dr");
+  expect_page_sized(r);
+  // The sheet stays a sheet of miles around the fix, not of the 300 nm.
+  const double span_nm = std::fabs(r.parallels.back().first - r.parallels.front().first) * 60;
+  EXPECT_LT(span_nm, 20);
+  // Each line passes through the truth at right angles to the body's
+  // azimuth there (as built: 020, 140 and 262 deg).
+  const double zn_at_truth[] = {20, 140, 262};
+  const Mm truth = r.place(33.5, 118.4);
+  for (int i = 0; i < 3; ++i) {
+    const SvgLine* l = r.line("lop" + std::to_string(i + 1));
+    ASSERT_NE(l, nullptr);
+    EXPECT_LT(distance_to_line(*l, truth), 0.05 * r.mm_per_nm(33.5)) << i;
+    EXPECT_LT(std::fabs(cosine_with(*l, zn_at_truth[i])), 0.01) << i;
+  }
+  EXPECT_TRUE(r.has_text("AP1,2,3 300 nm 315"));
+  EXPECT_EQ(r.circles.count("sight1"), 0u);  // no AP circle on the sheet
+}
+
+TEST(SheetSvg, RecordsAtTheEdgesStillGiveASheetOfThePage) {
+  FixResult empty;
+  FixResult huge_intercept = one_sight();
+  huge_intercept.sights[0].ap_intercept_nm = 5000;
+  FixResult polar = three_star_fix({89.95, 40});
+  FixResult odd_name = one_sight();
+  odd_name.sights[0].body = "A<B>&\"C\x01";
+  struct Case {
+    const char* name;
+    const FixResult& fix;
+  };
+  for (const Case& c : {Case{"empty", empty}, Case{"huge_intercept", huge_intercept}, Case{"polar", polar},
+                        Case{"odd_name", odd_name}}) {
+    SCOPED_TRACE(c.name);
+    const std::string svg = render_sheet_svg(c.fix);
+    EXPECT_EQ(svg.find("nan"), std::string::npos);
+    EXPECT_EQ(svg.find("inf"), std::string::npos);
+    const SheetRead r = read_sheet(svg, c.name);
+    ASSERT_TRUE(r.well_formed);
+    for (const SvgLine& l : r.lines) {
+      for (Mm p : {l.a, l.b}) EXPECT_TRUE(p.x >= 0 && p.x <= 297 && p.y >= 0 && p.y <= 210) << l.id;
+    }
+  }
+  EXPECT_TRUE(read_sheet(render_sheet_svg(odd_name), "odd_name").has_text("A<B>&\"C 19:30"));
+  // Too near the pole for a Mercator sheet: said in the plot's place, the
+  // legend still there.
+  const SheetRead near_pole = read_sheet(render_sheet_svg(polar), "polar");
+  EXPECT_TRUE(near_pole.has_text("NO MERCATOR SHEET BEYOND LATITUDE 80 N OR S"));
+  EXPECT_TRUE(near_pole.has_text("FIX 21:00 UTC"));
+  EXPECT_EQ(near_pole.circles.count("fix"), 0u);
+}
+
+}  // namespace
+}  // namespace orbfix::testing
