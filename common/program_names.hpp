@@ -8,9 +8,9 @@
 
 namespace orb {
 
-inline constexpr std::array<std::string_view, 11> suite_programs{
+inline constexpr std::array<std::string_view, 12> suite_programs{
     "ORBHUB", "ORBSIGHT", "ORBFIND", "ORBPACE", "ORBLOXO", "ORBMEET",
-    "ORBTRACK", "ORBARC", "ORBABEAM", "ORBCROSS", "DRIFT"};
+    "ORBTRACK", "ORBARC", "ORBABEAM", "ORBCROSS", "DRIFT", "ORBFIX"};
 
 // The suite's own spelling of a name given in any case; nothing for a name
 // that is not one of the suite's programs.
