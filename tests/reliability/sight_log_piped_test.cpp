@@ -1,0 +1,81 @@
+// The sight log from a piped sight: the line ORBSIGHT appends for a full
+// Sun sight, and the notice when the working directory cannot be written.
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "tests/reliability/piped_run.hpp"
+#include "tests/reliability/temp_dir.hpp"
+
+namespace {
+
+using namespace orb::reliability;
+
+// The worked Sun sight: 06/15/1991 19:30:00 GMT from 33.3015 N 118.2530 W,
+// eye 9 ft, Hs 78:10:00, lower limb: 8.4 nm away, Zn 151.0. The input ends
+// at the closing key, so the result screen is the one written at the end.
+const std::string sun_sight = "\r\r\r19:30:00\r19\r78:10:00\r1L";
+
+void store_position(const TempDir& dir) {
+  dir.write("StoDate.dat", "06/15/1991\n");
+  dir.write("StoLat.dat", "33.3015\n");
+  dir.write("StoLong.dat", "118.2530\n");
+}
+
+TEST(SightLogPiped, AFullSunSightLeavesItsLine) {
+  if (!suite_executable_exists("ORBSIGHT")) GTEST_SKIP() << "ORBSIGHT is not built";
+  TempDir dir;
+  store_position(dir);
+  PipedOptions options;
+  options.working_directory = dir.path().string();
+  options.environment = plain_environment();
+  const PipedRun run = run_piped(suite_executable("ORBSIGHT"), sun_sight, options);
+  ASSERT_FALSE(run.timed_out);
+  const auto screens = screens_of(run.output);
+  ASSERT_FALSE(screens.empty());
+  EXPECT_NE(screens.back().find("Intercept is    8.4 Nautical Miles Away from 151.0 Degrees"), std::string::npos)
+      << screens.back();
+  const std::string log = dir.read("SightLog.csv");
+  const std::string head = "utc,body,limb,eye_ft,hs,lat_n,lon_w,ho,hc,zn,intercept_nm\n"
+                           "1991-06-15T19:30:00Z,SUN,L,9,";
+  EXPECT_EQ(log.rfind(head, 0), 0u) << log;
+  EXPECT_NE(log.find(",33.504167,118.425000,"), std::string::npos) << log;
+  EXPECT_EQ(log.substr(log.size() - 12), ",151.0,-8.4\n") << log;
+}
+
+TEST(SightLogPiped, AnUnwritableLogGivesANoticeAndTheSightFinishes) {
+  if (!suite_executable_exists("ORBSIGHT")) GTEST_SKIP() << "ORBSIGHT is not built";
+  TempDir dir;
+  store_position(dir);
+  PipedOptions options;
+  options.working_directory = dir.path().string();
+  options.environment = plain_environment();
+  if (::geteuid() == 0) {
+    // Permissions do not hold for root: the program runs as an ordinary user.
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr) GTEST_SKIP() << "running as root, and there is no user nobody";
+    options.uid = static_cast<int>(nobody->pw_uid);
+    options.gid = static_cast<int>(nobody->pw_gid);
+    for (const char* f : {"StoDate.dat", "StoLat.dat", "StoLong.dat"}) ::chmod(dir.file(f).c_str(), 0644);
+  }
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+  const PipedRun shown = run_piped(suite_executable("ORBSIGHT"), sun_sight, options);
+  const PipedRun to_menu = run_piped(suite_executable("ORBSIGHT"), sun_sight + "x", options);
+  ::chmod(dir.path().c_str(), 0700);
+  ASSERT_FALSE(shown.timed_out);
+  ASSERT_FALSE(to_menu.timed_out);
+  const auto screens = screens_of(shown.output);
+  ASSERT_FALSE(screens.empty());
+  EXPECT_NE(screens.back().find("Could not write SightLog.csv: this sight is not logged"), std::string::npos)
+      << screens.back();
+  EXPECT_NE(screens.back().find("Intercept is    8.4 Nautical Miles Away from 151.0 Degrees"), std::string::npos);
+  const auto menu = screens_of(to_menu.output);
+  ASSERT_EQ(menu.size(), 2u) << to_menu.output;
+  EXPECT_NE(menu[1].find("Celestial Navigation"), std::string::npos) << menu[1];
+  EXPECT_FALSE(std::filesystem::exists(dir.file("SightLog.csv")));
+}
+
+}  // namespace
