@@ -12,6 +12,7 @@
 #include "fix/run_command.hpp"
 #include "fix/series_almanac.hpp"
 #include "fix/tests/fix_fixture.hpp"
+#include "sight/tests/sight_fixture.hpp"
 
 namespace orbfix::testing {
 namespace {
@@ -27,12 +28,11 @@ Ran ran(const std::vector<std::string>& args) {
   return Ran{status, out.str(), err.str()};
 }
 
-class Command : public ::testing::Test {
+class Command : public orbsight::testing::InTemporaryDirectory {
  protected:
   void SetUp() override {
-    std::string name = (std::filesystem::temp_directory_path() / "orbfix-cmd-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(name.data()), nullptr);
-    dir_ = name;
+    InTemporaryDirectory::SetUp();
+    dir_ = directory_;
     log_ = (dir_ / "SightLog.csv").string();
     // Three stars seen from 20 N, 40 W at 05:00, built backwards; the DR
     // is some 8 nm off; one line with an unknown body.
@@ -54,7 +54,6 @@ class Command : public ::testing::Test {
       ++minute;
     }
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   std::filesystem::path dir_;
   std::string log_;
 };

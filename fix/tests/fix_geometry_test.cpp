@@ -81,18 +81,23 @@ TEST(TwoCircles, FixIsTheCrossingNearTheDrAndTheOtherIsNamedWithin100Nm) {
   }
 }
 
+// Geographic positions 60 degrees away due north, east, south and west of
+// (0, 0): each seen at 30 degrees from there.
+FixedAlmanac compass_bodies() {
+  FixedAlmanac a;
+  a.places["N"] = BodyPlace{0, 60, 0, 0};
+  a.places["E"] = BodyPlace{300, 0, 0, 0};
+  a.places["S"] = BodyPlace{0, -60, 0, 0};
+  a.places["W"] = BodyPlace{60, 0, 0, 0};
+  return a;
+}
+
 // Four lines at Zn 0, 90, 180, 270 with sigma 1 nm: the normal matrix is
 // 2 I, the covariance I / 2, the ellipse a circle of 2.448 / sqrt 2. Three
 // at 0, 90, 180: N = diag(2, 1), covariance diag(1/2, 1), the major axis
 // east-west, 2.448 long, the minor 2.448 / sqrt 2.
 TEST(Ellipse, FromTheCovarianceWorkedByHand) {
-  FixedAlmanac a;
-  // Geographic positions 60 degrees away due north, east, south, west of
-  // (0, 0): each seen at 30 degrees from there.
-  a.places["N"] = BodyPlace{0, 60, 0, 0};
-  a.places["E"] = BodyPlace{300, 0, 0, 0};
-  a.places["S"] = BodyPlace{0, -60, 0, 0};
-  a.places["W"] = BodyPlace{60, 0, 0, 0};
+  const FixedAlmanac a = compass_bodies();
   const auto sight = [](int line, const char* body) { return logged(line, body, at(0, line), 30.0, 0.1, -0.1); };
   const FixResult four = compute_fix({sight(2, "N"), sight(3, "E"), sight(4, "S"), sight(5, "W")}, a, {});
   ASSERT_TRUE(four.has_fix && four.ellipse95);
@@ -180,11 +185,7 @@ TEST(FixWarnings, EachSituationIsNamedAndNothingIsNaN) {
 }
 
 TEST(FixWarnings, ScatterBeyondTheSigmasIsNamedFromFourSights) {
-  FixedAlmanac a;
-  a.places["N"] = BodyPlace{0, 60, 0, 0};
-  a.places["E"] = BodyPlace{300, 0, 0, 0};
-  a.places["S"] = BodyPlace{0, -60, 0, 0};
-  a.places["W"] = BodyPlace{60, 0, 0, 0};
+  const FixedAlmanac a = compass_bodies();
   // Opposite pairs 2.5' too high: every residual 2.5 nm, under the 3 sigma
   // of a blunder, 2.5 x sqrt(4/2) = 3.5 times the sigma in scatter.
   const double h = 30 + 2.5 / 60;

@@ -13,6 +13,7 @@
 #include "fix/fix_solver.hpp"
 #include "fix/series_almanac.hpp"
 #include "sight/sight.hpp"
+#include "sight/tests/sight_fixture.hpp"
 
 namespace orbfix {
 namespace {
@@ -49,21 +50,7 @@ double packed(const std::string& t) {
   return negative ? -v : v;
 }
 
-class SeriesAgainstSight : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::string name = (std::filesystem::temp_directory_path() / "orbfix-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(name.data()), nullptr);
-    dir_ = name;
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
-  std::filesystem::path previous_, dir_;
-};
+class SeriesAgainstSight : public orbsight::testing::InTemporaryDirectory {};
 
 TEST_F(SeriesAgainstSight, InterceptAndAzimuthFromTheDrAreThoseTheSightProgramShows) {
   const SeriesAlmanac almanac;

@@ -13,6 +13,7 @@
 #include "common/sight_log_writer.hpp"
 #include "fix/series_almanac.hpp"
 #include "fix/sight_log.hpp"
+#include "sight/tests/sight_fixture.hpp"
 
 namespace orbfix {
 namespace {
@@ -132,16 +133,10 @@ TEST(SightLogRead, AltitudeForms) {
   }
 }
 
-class SightLogFile : public ::testing::Test {
+// Each test in a fresh working directory of its own.
+class SightLogFile : public orbsight::testing::InTemporaryDirectory {
  protected:
-  void SetUp() override {
-    std::string name = (std::filesystem::temp_directory_path() / "orbfix-log-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(name.data()), nullptr);
-    dir_ = name;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::string path(const char* name) const { return (dir_ / name).string(); }
-  std::filesystem::path dir_;
+  static std::string path(const char* name) { return name; }
 };
 
 TEST_F(SightLogFile, AGigabyteFileIsRefusedWithoutReadingIt) {
@@ -216,7 +211,7 @@ TEST_F(SightLogFile, AppendAfterALastLineWithoutItsLineEnd) {
   ASSERT_TRUE(r.log);
   EXPECT_EQ(r.log->sights.size(), 2u);
   EXPECT_TRUE(r.log->problems.empty());
-  EXPECT_FALSE(orb::append_sight_log_line(dir_.string(), good));  // a directory
+  EXPECT_FALSE(orb::append_sight_log_line(".", good));  // a directory
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // prompt, sends none of the file's control bytes to the terminal, and a
 // sight still runs to the end.
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -167,13 +166,9 @@ TEST(UnwritableDirectory, TheSightGoesOnAndTheOldFilesStay) {
   PipedOptions options;
   options.working_directory = dir.path().string();
   options.environment = plain_environment();
-  if (::geteuid() == 0) {
-    // Permissions do not hold for root: the program runs as an ordinary user.
-    const passwd* nobody = ::getpwnam("nobody");
-    if (nobody == nullptr) GTEST_SKIP() << "running as root, and there is no user nobody";
-    options.uid = static_cast<int>(nobody->pw_uid);
-    options.gid = static_cast<int>(nobody->pw_gid);
-    for (const char* f : {"StoDate.dat", "StoLat.dat", "StoLong.dat"}) ::chmod(dir.file(f).c_str(), 0644);
+  // Permissions do not hold for root: the program runs as an ordinary user.
+  if (!as_ordinary_user(options, {dir.file("StoDate.dat"), dir.file("StoLat.dat"), dir.file("StoLong.dat")})) {
+    GTEST_SKIP() << "running as root, and there is no user nobody";
   }
   ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
   const auto before = dir.snapshot();

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +33,16 @@ std::vector<std::string> plain_environment() {
     if (const char* v = std::getenv(name)) env.push_back(std::string(name) + "=" + v);
   }
   return env;
+}
+
+bool as_ordinary_user(PipedOptions& options, const std::vector<std::string>& readable) {
+  if (::geteuid() != 0) return true;
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr) return false;
+  options.uid = static_cast<int>(nobody->pw_uid);
+  options.gid = static_cast<int>(nobody->pw_gid);
+  for (const std::string& f : readable) ::chmod(f.c_str(), 0644);
+  return true;
 }
 
 PipedRun run_piped(const std::string& executable, const std::string& input, const PipedOptions& options) {

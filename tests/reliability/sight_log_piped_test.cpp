@@ -1,7 +1,6 @@
 // The sight log from a piped sight: the line ORBSIGHT appends for a full
 // Sun sight, and the notice when the working directory cannot be written.
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,19 +18,22 @@ using namespace orb::reliability;
 // at the closing key, so the result screen is the one written at the end.
 const std::string sun_sight = "\r\r\r19:30:00\r19\r78:10:00\r1L";
 
-void store_position(const TempDir& dir) {
+// The stored date and position of the sight in `dir`, and the options of a
+// run there.
+PipedOptions in_directory_with_position(const TempDir& dir) {
   dir.write("StoDate.dat", "06/15/1991\n");
   dir.write("StoLat.dat", "33.3015\n");
   dir.write("StoLong.dat", "118.2530\n");
+  PipedOptions options;
+  options.working_directory = dir.path().string();
+  options.environment = plain_environment();
+  return options;
 }
 
 TEST(SightLogPiped, AFullSunSightLeavesItsLine) {
   if (!suite_executable_exists("ORBSIGHT")) GTEST_SKIP() << "ORBSIGHT is not built";
   TempDir dir;
-  store_position(dir);
-  PipedOptions options;
-  options.working_directory = dir.path().string();
-  options.environment = plain_environment();
+  PipedOptions options = in_directory_with_position(dir);
   const PipedRun run = run_piped(suite_executable("ORBSIGHT"), sun_sight, options);
   ASSERT_FALSE(run.timed_out);
   const auto screens = screens_of(run.output);
@@ -49,17 +51,10 @@ TEST(SightLogPiped, AFullSunSightLeavesItsLine) {
 TEST(SightLogPiped, AnUnwritableLogGivesANoticeAndTheSightFinishes) {
   if (!suite_executable_exists("ORBSIGHT")) GTEST_SKIP() << "ORBSIGHT is not built";
   TempDir dir;
-  store_position(dir);
-  PipedOptions options;
-  options.working_directory = dir.path().string();
-  options.environment = plain_environment();
-  if (::geteuid() == 0) {
-    // Permissions do not hold for root: the program runs as an ordinary user.
-    const passwd* nobody = ::getpwnam("nobody");
-    if (nobody == nullptr) GTEST_SKIP() << "running as root, and there is no user nobody";
-    options.uid = static_cast<int>(nobody->pw_uid);
-    options.gid = static_cast<int>(nobody->pw_gid);
-    for (const char* f : {"StoDate.dat", "StoLat.dat", "StoLong.dat"}) ::chmod(dir.file(f).c_str(), 0644);
+  PipedOptions options = in_directory_with_position(dir);
+  // Permissions do not hold for root: the program runs as an ordinary user.
+  if (!as_ordinary_user(options, {dir.file("StoDate.dat"), dir.file("StoLat.dat"), dir.file("StoLong.dat")})) {
+    GTEST_SKIP() << "running as root, and there is no user nobody";
   }
   ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
   const PipedRun shown = run_piped(suite_executable("ORBSIGHT"), sun_sight, options);
