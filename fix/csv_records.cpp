@@ -6,9 +6,7 @@ namespace orbfix {
 
 void CsvReader::skip_line(std::size_t from) {
   const std::size_t nl = text_.find('\n', from);
-  // Lines counted from the record's start to the line end taken.
-  const std::size_t end = nl == std::string_view::npos ? text_.size() : nl + 1;
-  pos_ = end;
+  pos_ = nl == std::string_view::npos ? text_.size() : nl + 1;
 }
 
 bool CsvReader::next(CsvRecord& record) {

@@ -22,7 +22,7 @@ namespace {
 
 std::string_view trim(std::string_view t) {
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
   return t;
 }
 
@@ -214,8 +214,16 @@ SightLogRead parse_sight_log(std::string_view text, std::string_view name, const
   bool have_header = false;
   SightLog log;
   std::optional<std::pair<double, double>> previous_dr;
+  // Past sight_log_named_problems the lines left out are counted, and
+  // named together in one last line.
+  int more = 0, first_more = 0, last_more = 0;
   const auto problem = [&](int line, const std::string& what) {
-    log.problems.push_back(where + " line " + std::to_string(line) + ": " + what);
+    if (log.problems.size() < sight_log_named_problems) {
+      log.problems.push_back(where + " line " + std::to_string(line) + ": " + what);
+      return;
+    }
+    if (more++ == 0) first_more = line;
+    last_more = line;
   };
   while (reader.next(record)) {
     if (record.status == CsvRecord::Status::ok) {
@@ -277,6 +285,10 @@ SightLogRead parse_sight_log(std::string_view text, std::string_view name, const
   if (!have_header) {
     out.error = where + ": empty, no header line";
     return out;
+  }
+  if (more > 0) {
+    log.problems.push_back(where + ": " + std::to_string(more) + " more lines left out, lines " +
+                           std::to_string(first_more) + " to " + std::to_string(last_more));
   }
   out.log = std::move(log);
   return out;

@@ -97,6 +97,17 @@ TEST(SightLogRead, EachBadLineIsNamedWithItsNumberAndTheRestAreUsed) {
   }
 }
 
+TEST(SightLogRead, ThousandsOfBadLinesAreNamedUpToALimitThenCounted) {
+  std::string text = header + good;
+  for (int i = 0; i < 3000; ++i) text += "junk\n";
+  text += good;
+  const SightLog log = parsed(text);
+  EXPECT_EQ(log.sights.size(), 2u);
+  ASSERT_EQ(log.problems.size(), sight_log_named_problems + 1);
+  EXPECT_EQ(log.problems.front(), "SightLog.csv line 3: no body");
+  EXPECT_EQ(log.problems.back(), "SightLog.csv: 2000 more lines left out, lines 1003 to 3002");
+}
+
 TEST(SightLogRead, FirstLineWithoutADrIsNamed) {
   const SightLog log = parsed("utc,body,limb,eye_ft,hs\n1991-06-15T19:30:00Z,SUN,L,9,30\n");
   ASSERT_EQ(log.problems.size(), 1u);
