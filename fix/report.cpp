@@ -24,6 +24,9 @@ std::string fmt(const char* pattern, double v) {
   return b;
 }
 
+// A value to print with one decimal: no "-0.0" for one that rounds to zero.
+double tenths(double v) { return std::fabs(v) < 0.05 ? 0.0 : v; }
+
 }  // namespace
 
 std::string text_report(const FixResult& fix) {
@@ -56,7 +59,7 @@ std::string text_report(const FixResult& fix) {
     char b[256];
     std::snprintf(b, sizeof b, "%4d  %-20s  %-14s %8.4f  %8.4f  %5.1f  %6.1f %s  %8.1f  %s\n", s.line,
                   format_utc(s.utc).c_str(), (s.body + (s.limb ? std::string(" ") + s.limb : "")).c_str(), s.hs_deg,
-                  s.ho_deg, s.zn_deg, std::fabs(s.intercept_nm), s.intercept_nm >= 0 ? "T" : "A", s.residual_nm,
+                  s.ho_deg, s.zn_deg, std::fabs(s.intercept_nm), s.intercept_nm >= 0 ? "T" : "A", tenths(s.residual_nm),
                   s.blunder ? "no (blunder)" : s.used && fix.has_fix ? "yes" : "no");
     out += b;
   }
