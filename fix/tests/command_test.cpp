@@ -137,6 +137,19 @@ TEST_F(Command, SelectionsAndTheOneSightReport) {
   EXPECT_EQ(text.out.rfind("FIX  1991-06-15T05:02:00Z  20\u00b0 0.0' N  40\u00b0 0.0' W\n", 0), 0u) << text.out;
 }
 
+TEST_F(Command, SheetWrittenOnRequestAndAnUnwritableOneGivesStatus2) {
+  const std::string svg = (dir_ / "sheet.svg").string();
+  const Ran r = ran({"--report", "--log", log_, "--svg", svg});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(std::filesystem::exists(svg));
+  std::ifstream in(svg);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("<svg"), std::string::npos);
+  const Ran bad = ran({"--report", "--log", log_, "--svg", (dir_ / "no" / "such" / "dir.svg").string()});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("the sheet could not be written"), std::string::npos);
+}
+
 TEST_F(Command, PlaceOfABody) {
   const Ran r = ran({"--place", "sirius", "1991-06-15T03:30:00Z", "--json"});
   ASSERT_EQ(r.status, 0);
