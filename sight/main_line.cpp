@@ -227,6 +227,7 @@ void Sight::ask_limb() {
 }
 
 void Sight::finish_sun_sight() {
+  log_body = "SUN";
   compute_sun();
   compute_altitude_azimuth();
   show_gha_dec();

@@ -8,6 +8,7 @@
 namespace orbsight {
 
 void Sight::compute_moon() {
+  log_body = "MOON";
   con.color(7, 1);
   con.cls();
   compute_sun();

@@ -24,6 +24,7 @@ struct PlanetModel {
   double declination_correction;
   bool shows_gha_dec;
   std::string_view closing_line;
+  std::string_view name;  // as the sight log writes it
 };
 
 const PlanetModel& model_of(Sight::Planet planet) {
@@ -35,7 +36,8 @@ const PlanetModel& model_of(Sight::Planet planet) {
                                 double(-0.0093f),
                                 double(-0.0021f),
                                 true,
-                                "press any key to continue "};
+                                "press any key to continue ",
+                                "MARS"};
   static const PlanetModel venus{{&Sight::venus_m, &Sight::venus_f, &Sight::sun_m},
                                  &Sight::venus_l,
                                  venus_longitude_terms,
@@ -44,7 +46,8 @@ const PlanetModel& model_of(Sight::Planet planet) {
                                  0.0084,
                                  0.0,
                                  false,
-                                 "press any key to continue"};
+                                 "press any key to continue",
+                                 "VENUS"};
   static const PlanetModel jupiter{{&Sight::jupiter_m, &Sight::saturn_m, nullptr},
                                    &Sight::jupiter_l,
                                    jupiter_longitude_terms,
@@ -53,7 +56,8 @@ const PlanetModel& model_of(Sight::Planet planet) {
                                    double(-0.0229f),
                                    double(-0.0022f),
                                    true,
-                                   "press a key to continue"};
+                                   "press a key to continue",
+                                   "JUPITER"};
   static const PlanetModel saturn{{&Sight::saturn_m, &Sight::jupiter_m, &Sight::saturn_l},
                                   &Sight::saturn_l,
                                   saturn_longitude_terms,
@@ -62,7 +66,8 @@ const PlanetModel& model_of(Sight::Planet planet) {
                                   double(-0.0055f),
                                   double(-0.0064f),
                                   true,
-                                  "press any key to continue"};
+                                  "press any key to continue",
+                                  "SATURN"};
   switch (planet) {
     case Sight::Planet::mars:
       return mars;
@@ -115,6 +120,7 @@ void Sight::compute_planet_place(Planet planet) {
 
 void Sight::reduce_planet(Planet planet) {
   const PlanetModel& model = model_of(planet);
+  log_body = model.name;
   con.color(7, 1);
   con.cls();
   compute_sun();

@@ -104,6 +104,17 @@ struct Sight {
   double azimuth = 0;            // Zn, 0..360
   double intercept_minutes = 0;  // negative towards the body
 
+  // --- The sight log -------------------------------------------------------
+  // The body as the sight log names it (SUN, MOON, the planet, the star as
+  // typed and found); set once the body is known. A sight whose name is
+  // empty is not logged.
+  std::string log_body;
+  std::string sight_log_path = "SightLog.csv";
+  // Appends the shown full reduction to the sight log; a log that cannot be
+  // written gets a one-line notice on row 18, which every result screen
+  // leaves free.
+  void log_sight();
+
   // --- Main line -----------------------------------------------------------
   // The whole dialogue; ends by starting the menu (or, after a planet-menu
   // key that names no planet, by ending the program).
@@ -126,12 +137,21 @@ struct Sight {
   void correct_altitude();
 
   // --- Time base -----------------------------------------------------------
+  // The Julian date (shown), then the elements.
   void compute_time_base();
   void compute_julian_date(float month, float day, float year);
+  // The arithmetic of the two above without the screen: day_number,
+  // century_number and julian_date from the date and gmt_hours; the mean
+  // elements, obliquity, nutation term and GHA of Aries from day_number.
+  void compute_day_numbers(float month, float day, float year);
+  void compute_elements();
   void compute_gha_aries();
 
   // --- Sun -----------------------------------------------------------------
+  // The time base, then the Sun's place.
   void compute_sun();
+  // The Sun's place from a time base already computed.
+  void compute_sun_place();
 
   // --- Reduction and display -------------------------------------------------
   void compute_altitude_azimuth();

@@ -60,6 +60,7 @@ void Sight::ask_star() {
     if (place) {
       sha = place->sha;
       declination = place->declination;
+      log_body = answer;
       return;
     }
     con.print_line(answer + std::string(not_found_message));

@@ -23,7 +23,10 @@ const double sun_radius = double(0.00466f);
 
 void Sight::compute_sun() {
   compute_time_base();
+  compute_sun_place();
+}
 
+void Sight::compute_sun_place() {
   const double t = century_number;
   const double m = sun_m;  // as computed, not reduced
   double c = centre_1 * sin_deg(m);

@@ -21,6 +21,14 @@ double element(double rate, double value_at_day_0, double day) { return rate * d
 }  // namespace
 
 void Sight::compute_julian_date(float month, float day, float year) {
+  compute_day_numbers(month, day, year);
+  con.print_line();
+  con.print_line();
+  con.print_using_line("                          Julian date =########.###", {julian_date});
+  con.print_line();
+}
+
+void Sight::compute_day_numbers(float month, float day, float year) {
   const float m = month;
   const float d = day;
   const float y = std::clamp(year, -year_limit, year_limit);
@@ -41,16 +49,14 @@ void Sight::compute_julian_date(float month, float day, float year) {
   day_number = double(l) + gmt_hours / 24.0;
   century_number = day_number / 36525.0 + 1.0;
   julian_date = day_number + 2451545.0;
-
-  con.print_line();
-  con.print_line();
-  con.print_using_line("                          Julian date =########.###", {julian_date});
-  con.print_line();
 }
 
 void Sight::compute_time_base() {
   compute_julian_date(date_month, date_day, date_year);
+  compute_elements();
+}
 
+void Sight::compute_elements() {
   const double n = day_number;
   moon_l = element(13.17639643, 218.31624, n);
   moon_m = element(13.06499295, 134.96292, n);

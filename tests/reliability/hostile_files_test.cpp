@@ -3,7 +3,6 @@
 // prompt, sends none of the file's control bytes to the terminal, and a
 // sight still runs to the end.
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,24 +167,15 @@ TEST(UnwritableDirectory, TheSightGoesOnAndTheOldFilesStay) {
   options.working_directory = dir.path().string();
   options.environment = plain_environment();
   std::string sight = suite_executable("ORBSIGHT");
-  // For root the programs are copied out of the build, which may lie where
-  // the ordinary user cannot reach (a home directory of mode 0700).
   TempDir programs;
+  // Permissions do not hold for root: the program runs as an ordinary user.
+  if (!as_ordinary_user(options, {dir.file("StoDate.dat"), dir.file("StoLat.dat"), dir.file("StoLong.dat")})) {
+    GTEST_SKIP() << "running as root, and there is no user nobody";
+  }
   if (::geteuid() == 0) {
-    // Permissions do not hold for root: the program runs as an ordinary user.
-    const passwd* nobody = ::getpwnam("nobody");
-    if (nobody == nullptr) GTEST_SKIP() << "running as root, and there is no user nobody";
-    options.uid = static_cast<int>(nobody->pw_uid);
-    options.gid = static_cast<int>(nobody->pw_gid);
-    for (const char* f : {"StoDate.dat", "StoLat.dat", "StoLong.dat"}) ::chmod(dir.file(f).c_str(), 0644);
     // The sight hands over to the menu, which it starts from its own
     // directory: both go there.
-    for (const char* program : {"ORBSIGHT", "ORBHUB"}) {
-      fs::copy_file(suite_executable(program), programs.path() / program);
-      ASSERT_EQ(::chmod(programs.file(program).c_str(), 0755), 0);
-    }
-    ASSERT_EQ(::chmod(programs.path().c_str(), 0755), 0);
-    sight = programs.file("ORBSIGHT");
+    sight = copy_programs_for_ordinary_user(programs.path().string(), {"ORBSIGHT", "ORBHUB"});
   }
   ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
   const auto before = dir.snapshot();

@@ -52,6 +52,22 @@ Outcome run_scenario_input(const Scenario& s, const std::string& input) {
   o.screens = screens_of(o.run.output);
   if (o.screens.empty()) o.screens.emplace_back();
   o.files = dir.snapshot();
+  // The sight log's lines are kept to the columns the answers give (time,
+  // body, limb, height of eye, Hs); its figures are the sight-log tests'.
+  if (auto log = o.files.find("SightLog.csv"); log != o.files.end()) {
+    std::string kept, line;
+    for (char c : log->second) {
+      if (c != '\n') {
+        line += c;
+        continue;
+      }
+      std::size_t comma = 0;
+      for (int i = 0; i < 5 && comma != std::string::npos; ++i) comma = line.find(',', comma + (i ? 1 : 0));
+      kept += line.substr(0, comma) + '\n';
+      line.clear();
+    }
+    log->second = kept;
+  }
   return o;
 }
 

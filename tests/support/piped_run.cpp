@@ -2,13 +2,16 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 namespace orb::support {
@@ -31,6 +34,27 @@ std::vector<std::string> plain_environment() {
     if (const char* v = std::getenv(name)) env.push_back(std::string(name) + "=" + v);
   }
   return env;
+}
+
+bool as_ordinary_user(PipedOptions& options, const std::vector<std::string>& readable) {
+  if (::geteuid() != 0) return true;
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr) return false;
+  options.uid = static_cast<int>(nobody->pw_uid);
+  options.gid = static_cast<int>(nobody->pw_gid);
+  for (const std::string& f : readable) ::chmod(f.c_str(), 0644);
+  return true;
+}
+
+std::string copy_programs_for_ordinary_user(const std::string& dir, const std::vector<std::string>& programs) {
+  namespace fs = std::filesystem;
+  for (const std::string& program : programs) {
+    const fs::path to = fs::path(dir) / program;
+    fs::copy_file(suite_executable(program), to, fs::copy_options::overwrite_existing);
+    ::chmod(to.c_str(), 0755);
+  }
+  ::chmod(dir.c_str(), 0755);
+  return (fs::path(dir) / programs.front()).string();
 }
 
 PipedRun run_piped(const std::string& executable, const std::string& input, const PipedOptions& options) {

@@ -34,6 +34,16 @@ bool suite_executable_exists(const std::string& program);
 // from the shell the tests were started from reaches the programs.
 std::vector<std::string> plain_environment();
 
+// Makes a run as root meet permissions at all: it runs as the user nobody
+// and `readable` (paths) are made readable to it. False when the tests run
+// as root and there is no such user; a run as another user is left as it is.
+// For a test run as root: copies the suite's `programs` from the build into
+// `dir` (mode 0755), where an ordinary user can reach them even when the
+// build lies under a directory only root can enter; the path of the first.
+std::string copy_programs_for_ordinary_user(const std::string& dir, const std::vector<std::string>& programs);
+
+bool as_ordinary_user(PipedOptions& options, const std::vector<std::string>& readable);
+
 PipedRun run_piped(const std::string& executable, const std::string& input, const PipedOptions& options);
 
 // The screens in an output: every program writes its screen as 25 lines

@@ -1,0 +1,79 @@
+// The cost of a fix: reading a sight log of 20,000 sights and fixing its
+// last ten, and the fix alone of ten sights already read.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "fix/fix_solver.hpp"
+#include "fix/series_almanac.hpp"
+#include "fix/sight_log.hpp"
+#include "fix/tests/fix_fixture.hpp"
+
+namespace {
+
+using namespace orbfix;
+
+// Ten star sights built backwards from 20 N 40 W, one a minute from
+// 05:00, with a DR some 8 nm off.
+std::vector<LoggedSight> ten_sights(const Almanac& a) {
+  static const char* const stars[] = {"VEGA", "ARCTURUS", "ALTAIR", "DENEB", "ANTARES",
+                                      "SPICA", "KOCHAB", "ALPHECCA", "RASALHAGUE", "NUNKI"};
+  std::vector<LoggedSight> out;
+  int minute = 0;
+  for (const char* star : stars) {
+    LoggedSight s = testing::logged(19992 + static_cast<int>(out.size()), star,
+                                    testing::at(5, minute++), 0, 20.1, 40.1);
+    s.obs.hs_deg = testing::hs_seen_from(a, s.obs, 20.0, 40.0);
+    out.push_back(s);
+  }
+  return out;
+}
+
+// A log of 20,000 lines: 19,990 earlier sights, then the ten.
+std::string write_log(const Almanac& a) {
+  const std::string path = (std::filesystem::temp_directory_path() / ("orbfix-bench-" + std::to_string(::getpid()) + ".csv")).string();
+  std::ofstream out(path);
+  out << "utc,body,limb,eye_ft,hs,lat_n,lon_w,ho,hc,zn,intercept_nm\n";
+  for (int i = 0; i < 19990; ++i) {
+    char line[160];
+    std::snprintf(line, sizeof line, "1991-06-%02dT%02d:%02d:00Z,%s,%s,9,%d:%02d:00,33.504167,118.425000,,,,\n",
+                  1 + i % 28, i % 24, i % 60, i % 2 ? "SUN" : "SIRIUS", i % 2 ? "L" : "", 10 + i % 70, i % 60);
+    out << line;
+  }
+  for (const LoggedSight& s : ten_sights(a)) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%s,%s,,9,%.9f,20.1,40.1,,,,\n", format_utc(s.obs.utc).c_str(), s.obs.body.c_str(),
+                  s.obs.hs_deg);
+    out << line;
+  }
+  return path;
+}
+
+void BM_ReadLogAndFixLastTen(benchmark::State& state) {
+  const SeriesAlmanac a;
+  const std::string path = write_log(a);
+  for (auto _ : state) {
+    const SightLogRead r = read_sight_log(path, a);
+    const std::vector<LoggedSight> last(r.log->sights.end() - 10, r.log->sights.end());
+    const FixResult fix = compute_fix(last, a, {});
+    benchmark::DoNotOptimize(fix.lat_n);
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadLogAndFixLastTen)->Unit(benchmark::kMillisecond);
+
+void BM_FixOfTenSights(benchmark::State& state) {
+  const SeriesAlmanac a;
+  const std::vector<LoggedSight> sights = ten_sights(a);
+  for (auto _ : state) {
+    const FixResult fix = compute_fix(sights, a, {});
+    benchmark::DoNotOptimize(fix.lat_n);
+  }
+}
+BENCHMARK(BM_FixOfTenSights)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "fix/command_line.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <set>
+
+namespace orbfix {
+
+const char* const usage_text =
+    "usage: ORBFIX --report [--log FILE] [--sights LIST | --last N]\n"
+    "              [--course DEG --speed KN] [--at UTC]\n"
+    "              [--almanac precise|series] [--json] [--svg FILE]\n"
+    "       ORBFIX --place BODY UTC [--almanac precise|series] [--json]\n"
+    "       ORBFIX --help\n"
+    "  LIST: log line numbers, the header being line 1, as 3,5-8\n"
+    "  DEG: true course 0 to 360; KN: speed 0 to 60 knots; UTC: 1991-06-15T19:30:00Z\n";
+
+namespace {
+
+std::optional<double> number(const std::string& t) {
+  double v = 0;
+  const char* end = t.data() + t.size();
+  const auto r = std::from_chars(t.data(), end, v, std::chars_format::fixed);
+  if (t.empty() || r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<int> whole(std::string_view t) {
+  int v = 0;
+  const char* end = t.data() + t.size();
+  const auto r = std::from_chars(t.data(), end, v);
+  if (t.empty() || r.ec != std::errc() || r.ptr != end) return std::nullopt;
+  return v;
+}
+
+std::optional<std::vector<LineRange>> line_list(const std::string& text) {
+  std::vector<LineRange> out;
+  std::string_view rest = text;
+  while (true) {
+    const std::size_t comma = rest.find(',');
+    const std::string_view item = rest.substr(0, comma);
+    const std::size_t dash = item.find('-');
+    const auto a = whole(item.substr(0, dash));
+    const auto b = dash == std::string_view::npos ? a : whole(item.substr(dash + 1));
+    if (!a || !b || *a < 1 || *b < *a) return std::nullopt;
+    out.push_back(LineRange{*a, *b});
+    if (comma == std::string_view::npos) break;
+    rest = rest.substr(comma + 1);
+  }
+  return out;
+}
+
+}  // namespace
+
+ParsedCommand parse_command_line(const std::vector<std::string>& args) {
+  ParsedCommand out;
+  Command c;
+  if (args.empty()) {
+    out.command = c;
+    return out;
+  }
+  const auto fail = [&](const std::string& why) {
+    out.error = why;
+    return out;
+  };
+  const std::string& first = args[0];
+  if (first == "--help") {
+    if (args.size() > 1) return fail("--help takes nothing after it");
+    c.kind = Command::Kind::help;
+    out.command = c;
+    return out;
+  }
+  std::size_t i = 1;
+  if (first == "--report") {
+    c.kind = Command::Kind::report;
+  } else if (first == "--place") {
+    c.kind = Command::Kind::place;
+    if (args.size() < 3) return fail("--place needs a body and a time");
+    c.body = args[1];
+    const auto t = parse_utc(args[2]);
+    if (!t) return fail("--place: \"" + args[2] + "\" is not a time (YYYY-MM-DDTHH:MM:SSZ)");
+    c.place_utc = *t;
+    i = 3;
+  } else {
+    return fail("the first argument must be --report, --place or --help, not \"" + first + "\"");
+  }
+  const bool report = c.kind == Command::Kind::report;
+  std::set<std::string> seen;
+  for (; i < args.size(); ++i) {
+    const std::string& o = args[i];
+    if (!seen.insert(o).second) return fail(o + " is given twice");
+    if (o == "--json") {
+      c.json = true;
+      continue;
+    }
+    const bool takes_value = o == "--almanac" || (report && (o == "--log" || o == "--sights" || o == "--last" ||
+                                                             o == "--course" || o == "--speed" || o == "--at" ||
+                                                             o == "--svg"));
+    if (!takes_value) return fail("unknown option \"" + o + "\"");
+    if (i + 1 >= args.size()) return fail(o + " needs a value");
+    const std::string& v = args[++i];
+    if (o == "--almanac") {
+      if (v != "series" && v != "precise") return fail("--almanac: \"" + v + "\" is not precise or series");
+      c.almanac = v;
+    } else if (o == "--log") {
+      if (v.empty()) return fail("--log needs a file name");
+      c.log = v;
+    } else if (o == "--svg") {
+      if (v.empty()) return fail("--svg needs a file name");
+      c.svg = v;
+    } else if (o == "--sights") {
+      const auto list = line_list(v);
+      if (!list) return fail("--sights: \"" + v + "\" is not a list of line numbers such as 3,5-8");
+      c.sights = *list;
+    } else if (o == "--last") {
+      const auto n = whole(v);
+      if (!n || *n < 1) return fail("--last: \"" + v + "\" is not a number of sights from 1 up");
+      c.last = *n;
+    } else if (o == "--course") {
+      const auto d = number(v);
+      if (!d || *d < 0 || *d > 360) return fail("--course: \"" + v + "\" is not a course from 0 to 360 degrees");
+      c.course_deg = *d == 360 ? 0.0 : *d;
+    } else if (o == "--speed") {
+      const auto d = number(v);
+      if (!d || *d < 0 || *d > 60) return fail("--speed: \"" + v + "\" is not a speed from 0 to 60 knots");
+      c.speed_kn = *d;
+    } else if (o == "--at") {
+      const auto t = parse_utc(v);
+      if (!t) return fail("--at: \"" + v + "\" is not a time (YYYY-MM-DDTHH:MM:SSZ)");
+      c.at = *t;
+    }
+  }
+  if (!c.sights.empty() && c.last) return fail("--sights and --last cannot both be given");
+  if (c.course_deg.has_value() != c.speed_kn.has_value()) return fail("--course and --speed go together");
+  out.command = c;
+  return out;
+}
+
+}  // namespace orbfix

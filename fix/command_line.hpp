@@ -1,0 +1,46 @@
+// The command line of ORBFIX: --report, --place and --help with their
+// options, every value checked before anything is read or computed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fix/utc_time.hpp"
+
+namespace orbfix {
+
+// Line numbers of the log, as "3,5-8" gives them.
+struct LineRange {
+  int first = 0;
+  int last = 0;
+};
+
+struct Command {
+  enum class Kind { interactive, help, report, place };
+  Kind kind = Kind::interactive;
+  std::string log = "SightLog.csv";
+  std::vector<LineRange> sights;  // empty: all (or --last)
+  std::optional<int> last;
+  std::optional<double> course_deg;  // 0 <= course < 360
+  std::optional<double> speed_kn;    // 0 <= speed <= 60
+  std::optional<UtcTime> at;
+  std::string almanac;  // "series" or "precise"; empty: the default
+  bool json = false;
+  std::optional<std::string> svg;
+  std::string body;  // --place
+  UtcTime place_utc;
+};
+
+struct ParsedCommand {
+  std::optional<Command> command;
+  std::string error;  // when there is no command: what is wrong, one line
+};
+
+// `args` without the program name.
+ParsedCommand parse_command_line(const std::vector<std::string>& args);
+
+// The usage text, for --help and after a usage error.
+extern const char* const usage_text;
+
+}  // namespace orbfix

@@ -1,0 +1,45 @@
+// Positions on the sphere for the fix: the altitude and azimuth of a body
+// from a position, and the rhumb line (Mercator sailing) between positions.
+// Latitudes degrees north positive (-90..90), longitudes degrees west
+// positive, azimuths and courses true degrees 0 <= value < 360, distances
+// nautical miles (one minute of arc of a great circle). All double.
+#pragma once
+
+namespace orbfix {
+
+struct Position {
+  double lat_n = 0;
+  double lon_w = 0;
+};
+
+// Computed altitude Hc (-90..90) and azimuth Zn of a body at Greenwich hour
+// angle `gha_deg` and declination `dec_deg`, seen from `p`. From the
+// north, east and up components of the body's direction (the navigational
+// triangle in vector form, Bowditch, "The American Practical Navigator",
+// ch. 20): Hc = atan2(up, horizontal), Zn = atan2(east, north), sound on the
+// meridian and at the zenith, never NaN.
+struct AltitudeAzimuth {
+  double hc_deg = 0;
+  double zn_deg = 0;
+};
+AltitudeAzimuth altitude_azimuth(const Position& p, double gha_deg, double dec_deg);
+
+// The position reached from `from` by `distance_nm` on the rhumb line of
+// true course `course_deg` (Mercator sailing on the sphere: Bowditch,
+// ch. 24; the meridional difference ln tan(45 + lat/2), the departure
+// formula on an east-west course). A negative distance sails the reverse
+// course. The latitude is held within 89.99 degrees of the equator.
+Position rhumb_destination(const Position& from, double course_deg, double distance_nm);
+
+// The rhumb-line course (0..360, 0 when the points coincide) and distance
+// (>= 0) from `a` to `b`, the shorter way in longitude.
+struct CourseDistance {
+  double course_deg = 0;
+  double distance_nm = 0;
+};
+CourseDistance rhumb_course_distance(const Position& a, const Position& b);
+
+// Longitude west reduced to -180 < value <= 180.
+double reduce_longitude(double lon_w);
+
+}  // namespace orbfix

@@ -1,0 +1,181 @@
+// ORBFIX as a command: the values checked, the exit statuses, the text and
+// JSON reports of a log, and the real executable's status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "fix/run_command.hpp"
+#include "fix/series_almanac.hpp"
+#include "fix/tests/fix_fixture.hpp"
+#include "sight/tests/sight_fixture.hpp"
+
+namespace orbfix::testing {
+namespace {
+
+struct Ran {
+  int status;
+  std::string out, err;
+};
+
+Ran ran(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = run_command(args, out, err);
+  return Ran{status, out.str(), err.str()};
+}
+
+class Command : public orbsight::testing::InTemporaryDirectory {
+ protected:
+  void SetUp() override {
+    InTemporaryDirectory::SetUp();
+    dir_ = directory_;
+    log_ = (dir_ / "SightLog.csv").string();
+    // Three stars seen from 20 N, 40 W at 05:00, built backwards; the DR
+    // is some 8 nm off; one line with an unknown body.
+    const SeriesAlmanac a;
+    std::ofstream out(log_);
+    out << "utc,body,limb,eye_ft,hs,lat_n,lon_w\n";
+    const char* stars[] = {"VEGA", "ARCTURUS", "ALTAIR"};
+    int minute = 0;
+    for (const char* star : stars) {
+      Observation o;
+      o.body = star;
+      o.utc = at(5, minute);
+      o.eye_ft = 9;
+      char line[160];
+      std::snprintf(line, sizeof line, "1991-06-15T05:%02d:00Z,%s,,9,%.9f,20.1,40.1\n", minute, star,
+                    hs_seen_from(a, o, 20.0, 40.0));
+      out << line;
+      if (minute == 1) out << "1991-06-15T05:01:30Z,SIRUS,,9,30,20.1,40.1\n";
+      ++minute;
+    }
+  }
+  std::filesystem::path dir_;
+  std::string log_;
+};
+
+TEST_F(Command, BadValuesGiveTheUsageAndStatus2) {
+  const std::vector<std::vector<std::string>> cases{
+      {"--report", "--course", "400", "--speed", "5"},
+      {"--report", "--course", "90", "--speed", "-3"},
+      {"--report", "--course", "90"},
+      {"--report", "--sights", "9-2"},
+      {"--report", "--sights", "3,,5"},
+      {"--report", "--sights", "0"},
+      {"--report", "--last", "0"},
+      {"--report", "--last", "2", "--sights", "3"},
+      {"--report", "--at", "yesterday"},
+      {"--report", "--almanac", "best"},
+      {"--report", "--frobnicate"},
+      {"--report", "--log"},
+      {"--report", "--json", "--json"},
+      {"--place", "SUN"},
+      {"--place", "SUN", "noon"},
+      {"--report", "--course", "nan", "--speed", "5"},
+      {"--reprot"},
+      {"--help", "extra"},
+  };
+  for (const auto& args : cases) {
+    const Ran r = ran(args);
+    std::string joined;
+    for (const auto& a : args) joined += a + " ";
+    EXPECT_EQ(r.status, 2) << joined;
+    EXPECT_EQ(r.err.rfind("ORBFIX: ", 0), 0u) << joined << r.err;
+    EXPECT_NE(r.err.find("usage: ORBFIX --report"), std::string::npos) << joined;
+    EXPECT_EQ(r.out, "") << joined;
+  }
+}
+
+TEST_F(Command, LogsThatCannotBeUsedGiveOneLineAndStatus2) {
+  std::ofstream(dir_ / "bad_header.csv") << "time,star\n1,2\n";
+  std::ofstream(dir_ / "no_usable.csv") << "utc,body,limb,eye_ft,hs,lat_n,lon_w\nyesterday,SUN,L,9,30,1,1\n";
+  for (const char* name : {"missing.csv", "bad_header.csv", "no_usable.csv"}) {
+    const Ran r = ran({"--report", "--log", (dir_ / name).string()});
+    EXPECT_EQ(r.status, 2) << name;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << name << ": " << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST_F(Command, JsonReportHasTheContractsKeysAndTheFix) {
+  const Ran r = ran({"--report", "--log", log_, "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto j = nlohmann::ordered_json::parse(r.out);
+  std::vector<std::string> keys;
+  for (const auto& item : j.items()) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"fix", "ellipse95", "rms_nm", "from_dr", "almanac", "sights", "warnings"}));
+  EXPECT_NEAR(j["fix"]["lat_n"].get<double>(), 20.0, 0.1 / 60);
+  EXPECT_NEAR(j["fix"]["lon_w"].get<double>(), 40.0, 0.1 / 60);
+  EXPECT_EQ(j["fix"]["text"], "20\u00b0 0.0' N  40\u00b0 0.0' W");
+  EXPECT_EQ(j["fix"]["utc"], "1991-06-15T05:02:00Z");
+  EXPECT_TRUE(j["ellipse95"].is_object());
+  EXPECT_TRUE(j["rms_nm"].is_null());  // fewer than four sights
+  EXPECT_EQ(j["sights"].size(), 3u);
+  EXPECT_EQ(j["sights"][1]["line"], 3);
+  EXPECT_EQ(j["sights"][1]["body"], "ARCTURUS");
+  EXPECT_EQ(j["sights"][1]["used"], true);
+  EXPECT_EQ(j["warnings"][0], "SightLog.csv line 4: body \"SIRUS\" is not in the catalogue");
+  // From a DR 0.1 degree north and west: about 8 nm to the south-east.
+  EXPECT_GT(j["from_dr"]["course"].get<double>(), 90.0);
+  EXPECT_LT(j["from_dr"]["course"].get<double>(), 180.0);
+}
+
+TEST_F(Command, SelectionsAndTheOneSightReport) {
+  const Ran two = ran({"--report", "--log", log_, "--sights", "2-3", "--json"});
+  ASSERT_EQ(two.status, 0);
+  EXPECT_EQ(nlohmann::json::parse(two.out)["sights"].size(), 2u);
+  const Ran last = ran({"--report", "--log", log_, "--last", "1"});
+  ASSERT_EQ(last.status, 0) << last.err;
+  EXPECT_EQ(last.out.rfind("NO FIX\n", 0), 0u) << last.out;
+  EXPECT_NE(last.out.find("one usable sight: no fix"), std::string::npos);
+  const Ran text = ran({"--report", "--log", log_, "--course", "90", "--speed", "0"});
+  ASSERT_EQ(text.status, 0);
+  EXPECT_EQ(text.out.rfind("FIX  1991-06-15T05:02:00Z  20\u00b0 0.0' N  40\u00b0 0.0' W\n", 0), 0u) << text.out;
+}
+
+TEST_F(Command, SheetWrittenOnRequestAndAnUnwritableOneGivesStatus2) {
+  const std::string svg = (dir_ / "sheet.svg").string();
+  const Ran r = ran({"--report", "--log", log_, "--svg", svg});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(std::filesystem::exists(svg));
+  std::ifstream in(svg);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("<svg"), std::string::npos);
+  const Ran bad = ran({"--report", "--log", log_, "--svg", (dir_ / "no" / "such" / "dir.svg").string()});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("the sheet could not be written"), std::string::npos);
+}
+
+TEST_F(Command, PlaceOfABody) {
+  const Ran r = ran({"--place", "sirius", "1991-06-15T03:30:00Z", "--json"});
+  ASSERT_EQ(r.status, 0);
+  const auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["body"], "SIRIUS");
+  EXPECT_EQ(j["hp"], 0.0);
+  EXPECT_EQ(j["sd"], 0.0);
+  // PyEphem's apparent place of Sirius then: Dec -16.7043, GHA 214.2337 (the
+  // series within a few minutes of arc).
+  EXPECT_NEAR(j["dec"].get<double>(), -16.7043, 0.05);
+  EXPECT_NEAR(j["gha"].get<double>(), 214.2337, 0.05);
+  EXPECT_EQ(ran({"--place", "vulcan", "1991-06-15T03:30:00Z"}).status, 2);
+}
+
+TEST_F(Command, TheExecutableEndsWithTheStatusOfTheCommand) {
+  const std::string bin = std::string(ORB_BIN_DIR) + "/ORBFIX";
+  const auto status = [&](const std::string& args) {
+    const std::string cmd = "'" + bin + "' " + args + " >/dev/null 2>&1 </dev/null";
+    const int s = std::system(cmd.c_str());
+    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  };
+  EXPECT_EQ(status("--help"), 0);
+  EXPECT_EQ(status("--report --log '" + log_ + "'"), 0);
+  EXPECT_EQ(status("--report --speed -3 --course 1"), 2);
+  EXPECT_EQ(status(""), 2);
+}
+
+}  // namespace
+}  // namespace orbfix::testing

@@ -1,0 +1,77 @@
+// Helpers of the fix tests: an almanac of fixed geographic positions with
+// no corrections (Ho is Hs), sights built backwards from a known position,
+// and an altitude formula of the tests' own.
+#pragma once
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string>
+
+#include "fix/almanac.hpp"
+#include "fix/sight_log.hpp"
+
+namespace orbfix::testing {
+
+inline constexpr double rad = std::numbers::pi / 180.0;
+
+// Hc by the cosine formula, sin Hc = sin lat sin dec + cos lat cos dec cos LHA.
+inline double hc_cosine_formula(double lat_n, double lon_w, double gha, double dec) {
+  const double lha = (gha - lon_w) * rad;
+  return std::asin(std::sin(lat_n * rad) * std::sin(dec * rad) +
+                   std::cos(lat_n * rad) * std::cos(dec * rad) * std::cos(lha)) /
+         rad;
+}
+
+// Bodies "A", "B", ... at fixed geographic positions; Ho = Hs.
+class FixedAlmanac final : public Almanac {
+ public:
+  std::map<std::string, BodyPlace> places;
+  [[nodiscard]] std::string_view name() const override { return "fixed"; }
+  [[nodiscard]] std::optional<std::string> canonical_body(std::string_view n) const override {
+    if (places.count(std::string(n)) != 0) return std::string(n);
+    return std::nullopt;
+  }
+  [[nodiscard]] BodyPlace place(std::string_view body, const UtcTime&, double) const override {
+    return places.at(std::string(body));
+  }
+  [[nodiscard]] ReducedSight reduce(const Observation& obs, double, double) const override {
+    const BodyPlace& p = places.at(obs.body);
+    return ReducedSight{p.gha_deg, p.dec_deg, obs.hs_deg};
+  }
+};
+
+inline UtcTime at(int hour, int minute, int second = 0) { return UtcTime{1991, 6, 15, hour, minute, double(second)}; }
+
+inline LoggedSight logged(int line, const std::string& body, const UtcTime& t, double hs, double dr_lat,
+                          double dr_lon, char limb = 0) {
+  LoggedSight s;
+  s.line = line;
+  s.obs.utc = t;
+  s.obs.body = body;
+  s.obs.limb = limb;
+  s.obs.eye_ft = 9;
+  s.obs.hs_deg = hs;
+  s.lat_n = dr_lat;
+  s.lon_w = dr_lon;
+  return s;
+}
+
+// The sextant altitude that `almanac` reduces to the altitude of the body
+// seen from (lat_n, lon_w): the corrections inverted by bisection on Hs,
+// the true altitude from the cosine formula with the almanac's own GHA and
+// declination.
+inline double hs_seen_from(const Almanac& almanac, Observation obs, double lat_n, double lon_w) {
+  obs.hs_deg = 45;
+  const ReducedSight place = almanac.reduce(obs, lat_n, lon_w);
+  const double target = hc_cosine_formula(lat_n, lon_w, place.gha_deg, place.dec_deg);
+  double lo = -5, hi = 95;
+  for (int i = 0; i < 200; ++i) {
+    obs.hs_deg = (lo + hi) / 2;
+    const double ho = almanac.reduce(obs, lat_n, lon_w).ho_deg;
+    (ho < target ? lo : hi) = obs.hs_deg;
+  }
+  return (lo + hi) / 2;
+}
+
+}  // namespace orbfix::testing

@@ -1,0 +1,49 @@
+// Moments in UTC: the forms read, the text written, intervals and Julian
+// dates (expected dates from PyEphem's julian_date).
+#include <gtest/gtest.h>
+
+#include "fix/utc_time.hpp"
+
+namespace orbfix {
+namespace {
+
+TEST(UtcTime, FormsReadAndRefused) {
+  const auto t = parse_utc("1991-06-15T19:30:05.25Z");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->year, 1991);
+  EXPECT_EQ(t->month, 6);
+  EXPECT_EQ(t->day, 15);
+  EXPECT_EQ(t->hour, 19);
+  EXPECT_EQ(t->minute, 30);
+  EXPECT_DOUBLE_EQ(t->second, 5.25);
+  for (const char* good : {"1991-06-15T19:30:00", "1991-06-15 19:30:00Z", "1991-06-15T19:30", "2000-02-29T00:00:00Z",
+                           "2016-12-31T23:59:60Z"}) {
+    EXPECT_TRUE(parse_utc(good)) << good;
+  }
+  for (const char* bad : {"", "yesterday", "1991-6-15T19:30:00Z", "1991-06-15", "1991-13-01T00:00:00Z",
+                          "1900-02-29T00:00:00Z", "1991-06-31T00:00:00Z", "1991-06-15T24:00:00Z",
+                          "1991-06-15T12:60:00Z", "1991-06-15T12:00:60Z", "1991-06-15T19:30:00.Z", "0999-01-01T00:00:00Z",
+                          "1991-06-15T19:30:00ZZ", "1991-06-15T19:30:0x"}) {
+    EXPECT_FALSE(parse_utc(bad)) << bad;
+  }
+}
+
+TEST(UtcTime, IntervalsAndMovedMoments) {
+  const UtcTime a{1991, 12, 31, 23, 0, 0};
+  const UtcTime b{1992, 3, 1, 1, 0, 0};
+  // 31 Dec 23h to 1 Mar 1h in a leap year: 60 days and 2 hours.
+  EXPECT_DOUBLE_EQ(seconds_between(a, b), 60 * 86400.0 + 7200.0);
+  EXPECT_DOUBLE_EQ(seconds_between(b, a), -(60 * 86400.0 + 7200.0));
+  EXPECT_EQ(format_utc(add_seconds(a, 3600.0 + 59.0)), "1992-01-01T00:00:59Z");
+  EXPECT_EQ(format_utc(add_seconds(b, -2 * 3600.0)), "1992-02-29T23:00:00Z");
+  EXPECT_EQ(format_utc(UtcTime{1991, 6, 15, 19, 30, 5.25}), "1991-06-15T19:30:05.2Z");
+}
+
+TEST(UtcTime, JulianDates) {
+  EXPECT_DOUBLE_EQ(julian_date_utc(UtcTime{2000, 1, 1, 12, 0, 0}), 2451545.0);
+  EXPECT_DOUBLE_EQ(julian_date_utc(UtcTime{1991, 6, 15, 19, 30, 0}), 2448423.3125);
+  EXPECT_DOUBLE_EQ(julian_date_utc(UtcTime{1900, 3, 1, 0, 0, 0}), 2415079.5);
+}
+
+}  // namespace
+}  // namespace orbfix

@@ -1,0 +1,46 @@
+// The sight log line of a full reduction, written when its intercept is
+// shown: the stored date and the typed Greenwich time, the body, the
+// observation, the assumed position and the results as shown.
+#include <string>
+
+#include "common/sight_log_writer.hpp"
+#include "sight/sight_dialogue.hpp"
+
+namespace orbsight {
+
+namespace {
+
+// "mm/dd/yyyy" and "hh:mm:ss" as ISO 8601, "yyyy-mm-ddThh:mm:ssZ", taken
+// character by character as the program reads its fixed-position entries.
+std::string iso_time(const std::string& date, const std::string& gmt) {
+  const auto part = [](const std::string& text, std::size_t first, std::size_t count) {
+    return first < text.size() ? text.substr(first, count) : std::string();
+  };
+  return part(date, 6, 4) + '-' + part(date, 0, 2) + '-' + part(date, 3, 2) + 'T' + gmt + 'Z';
+}
+
+}  // namespace
+
+void Sight::log_sight() {
+  if (log_body.empty()) return;
+  orb::SightLogEntry entry;
+  entry.utc = iso_time(date_text, gmt_text);
+  entry.body = log_body;
+  if (limb_sign > 0) entry.limb = 'L';
+  if (limb_sign < 0) entry.limb = 'U';
+  entry.eye_ft = height_of_eye;
+  entry.hs_deg = sextant_altitude;
+  entry.lat_n = latitude;
+  entry.lon_w = longitude;
+  entry.ho_deg = observed_altitude + limb_correction;
+  entry.hc_deg = computed_altitude;
+  entry.zn_deg = azimuth;
+  // The program's intercept is negative toward the body; the log's positive.
+  entry.intercept_nm = -intercept_minutes;
+  if (!orb::append_sight_log_line(sight_log_path, orb::sight_log_line(entry))) {
+    con.locate(18, 13);
+    con.print("Could not write " + sight_log_path + ": this sight is not logged");
+  }
+}
+
+}  // namespace orbsight
