@@ -47,6 +47,13 @@ struct ReducedSight {
   double ho_deg = 0;
 };
 
+// The years both almanacs compute for: the range in which the series and
+// the Earth's ephemeris of the precise almanac hold.
+inline constexpr int almanac_first_year = 1900;
+inline constexpr int almanac_last_year = 2100;
+// The largest |UT1 - UTC|, seconds, that the time service keeps.
+inline constexpr double almanac_max_dut1_s = 0.9;
+
 class Almanac {
  public:
   virtual ~Almanac() = default;
@@ -59,6 +66,12 @@ class Almanac {
   // The place of a known body (canonical name) at `utc`, with UT1 - UTC of
   // `dut1_s` seconds.
   [[nodiscard]] virtual BodyPlace place(std::string_view body, const UtcTime& utc, double dut1_s) const = 0;
+  // Why place() and reduce() will not compute for this body, moment and
+  // UT1 - UTC (a body it does not know, a year outside
+  // almanac_first_year..almanac_last_year, |dut1_s| > almanac_max_dut1_s),
+  // as a sentence for the navigator; nothing when they will.
+  [[nodiscard]] virtual std::optional<std::string> refusal(std::string_view body, const UtcTime& utc,
+                                                           double dut1_s) const = 0;
   // The observation reduced for an observer at latitude `lat_n` (degrees,
   // north positive, -90..90) and longitude `lon_w` (degrees, west
   // positive). The series almanac does not depend on the position beyond

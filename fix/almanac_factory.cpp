@@ -1,11 +1,13 @@
 #include "fix/almanac_factory.hpp"
 
+#include "fix/precise/precise_almanac.hpp"
 #include "fix/series_almanac.hpp"
 
 namespace orbfix {
 
 std::unique_ptr<Almanac> make_almanac(std::string_view name) {
-  if (name == "series" || name == "precise") return std::make_unique<SeriesAlmanac>();
+  if (name == "series") return std::make_unique<SeriesAlmanac>();
+  if (name == "precise") return std::make_unique<precise::PreciseAlmanac>();
   return nullptr;
 }
 

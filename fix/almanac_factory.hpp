@@ -8,9 +8,8 @@
 
 namespace orbfix {
 
-// "series" or "precise"; nothing for another name. Until the precise
-// almanac is linked in, "precise" gives the series almanac (whose name()
-// then tells the report which one was used).
+// "series" (the sight program's series and corrections) or "precise" (full
+// ephemerides and the full corrections); nothing for another name.
 std::unique_ptr<Almanac> make_almanac(std::string_view name);
 
 // The almanac used when none is named.

@@ -4,16 +4,20 @@
 #include <cmath>
 #include <set>
 
+#include "fix/almanac.hpp"
+
 namespace orbfix {
 
 const char* const usage_text =
     "usage: ORBFIX --report [--log FILE] [--sights LIST | --last N]\n"
     "              [--course DEG --speed KN] [--at UTC]\n"
-    "              [--almanac precise|series] [--json] [--svg FILE]\n"
-    "       ORBFIX --place BODY UTC [--almanac precise|series] [--json]\n"
+    "              [--almanac precise|series] [--dut1 S] [--json] [--svg FILE]\n"
+    "       ORBFIX --place BODY UTC [--almanac precise|series] [--dut1 S] [--json]\n"
     "       ORBFIX --help\n"
     "  LIST: log line numbers, the header being line 1, as 3,5-8\n"
-    "  DEG: true course 0 to 360; KN: speed 0 to 60 knots; UTC: 1991-06-15T19:30:00Z\n";
+    "  DEG: true course 0 to 360; KN: speed 0 to 60 knots; UTC: 1991-06-15T19:30:00Z\n"
+    "  S: UT1 - UTC, -0.9 to 0.9 seconds (0 when not given; a log line's dut1_s comes first)\n"
+    "  The almanac: precise (the default) or series (the sight program's own)\n";
 
 namespace {
 
@@ -93,7 +97,7 @@ ParsedCommand parse_command_line(const std::vector<std::string>& args) {
       c.json = true;
       continue;
     }
-    const bool takes_value = o == "--almanac" || (report && (o == "--log" || o == "--sights" || o == "--last" ||
+    const bool takes_value = o == "--almanac" || o == "--dut1" || (report && (o == "--log" || o == "--sights" || o == "--last" ||
                                                              o == "--course" || o == "--speed" || o == "--at" ||
                                                              o == "--svg"));
     if (!takes_value) return fail("unknown option \"" + o + "\"");
@@ -102,6 +106,13 @@ ParsedCommand parse_command_line(const std::vector<std::string>& args) {
     if (o == "--almanac") {
       if (v != "series" && v != "precise") return fail("--almanac: \"" + v + "\" is not precise or series");
       c.almanac = v;
+    } else if (o == "--dut1") {
+      const auto d = number(v.starts_with('-') ? v.substr(1) : v);
+      const double s = d ? (v.starts_with('-') ? -*d : *d) : 0.0;
+      if (!d || std::fabs(s) > almanac_max_dut1_s) {
+        return fail("--dut1: \"" + v + "\" is not UT1 - UTC from -0.9 to 0.9 seconds");
+      }
+      c.dut1_s = s;
     } else if (o == "--log") {
       if (v.empty()) return fail("--log needs a file name");
       c.log = v;

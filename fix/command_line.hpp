@@ -26,6 +26,9 @@ struct Command {
   std::optional<double> speed_kn;    // 0 <= speed <= 60
   std::optional<UtcTime> at;
   std::string almanac;  // "series" or "precise"; empty: the default
+  // UT1 - UTC, seconds, -0.9..0.9: for --place, and for the sights whose
+  // log line gives none.
+  double dut1_s = 0.0;
   bool json = false;
   std::optional<std::string> svg;
   std::string body;  // --place

@@ -61,7 +61,11 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
       err << "ORBFIX: body \"" << c.body << "\" is not in the catalogue\n";
       return 2;
     }
-    const BodyPlace p = almanac->place(*body, c.place_utc, 0.0);
+    if (const auto why = almanac->refusal(*body, c.place_utc, c.dut1_s)) {
+      err << "ORBFIX: " << *why << "\n";
+      return 2;
+    }
+    const BodyPlace p = almanac->place(*body, c.place_utc, c.dut1_s);
     out << (c.json ? place_json(*body, c.place_utc, p) : place_text(*body, c.place_utc, p, almanac->name()));
     return 0;
   }
@@ -71,7 +75,10 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
     return 2;
   }
   std::vector<std::string> selection_warnings;
-  const std::vector<LoggedSight> sights = select_sights(*read.log, c, selection_warnings);
+  std::vector<LoggedSight> sights = select_sights(*read.log, c, selection_warnings);
+  for (LoggedSight& s : sights) {
+    if (!s.dut1_given) s.obs.dut1_s = c.dut1_s;
+  }
   if (sights.empty()) {
     err << "ORBFIX: " << c.log << ": no usable sight";
     if (!read.log->problems.empty()) err << " (" << read.log->problems.size() << " lines left out; first: " << read.log->problems.front() << ")";

@@ -159,6 +159,8 @@ struct LineReader {
       e = optional_number(c, lo, hi, *out, unit);
       if (!e.empty()) return e;
     }
+    s.dut1_given = !field(dut1_s).empty();
+    if (const auto why = almanac.refusal(s.obs.body, s.obs.utc, s.obs.dut1_s)) return *why;
     s.note = std::string(field(note));
     return {};
   }

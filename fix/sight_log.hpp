@@ -32,6 +32,7 @@ struct LoggedSight {
   double lat_n = 0;  // the DR used, its own or the previous sight's
   double lon_w = 0;
   double sigma_min = 1.0;  // standard error, minutes of arc
+  bool dut1_given = false;  // the line has its own dut1_s
   std::string note;
 };
 

@@ -47,7 +47,8 @@ class PreciseAlmanac : public Almanac {
   [[nodiscard]] ReducedSight reduce(const Observation& obs, double lat_n, double lon_w) const override;
 
   // Why place() or reduce() would refuse, or nothing when they would not.
-  [[nodiscard]] std::optional<std::string> refusal(std::string_view body, const UtcTime& utc, double dut1_s) const;
+  [[nodiscard]] std::optional<std::string> refusal(std::string_view body, const UtcTime& utc,
+                                                   double dut1_s) const override;
 
  private:
   struct Computed {

@@ -12,15 +12,13 @@ namespace orbfix::precise {
 
 namespace {
 
-constexpr int first_year = 1900;
-constexpr int last_year = 2100;
 constexpr int first_leap_second_year = 1972;
 constexpr double days_per_julian_year = 365.25;
 
 }  // namespace
 
 std::optional<std::string> time_refusal(const UtcTime& utc, double dut1_s) {
-  if (utc.year < first_year || utc.year > last_year) {
+  if (utc.year < almanac_first_year || utc.year > almanac_last_year) {
     return "the precise almanac covers the years 1900 to 2100 only; " + std::to_string(utc.year) +
            " is outside them";
   }
@@ -28,7 +26,7 @@ std::optional<std::string> time_refusal(const UtcTime& utc, double dut1_s) {
   if (eraDtf2d("UTC", utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second, &d1, &d2) < 0) {
     return "the date or time does not exist";
   }
-  if (!std::isfinite(dut1_s) || std::fabs(dut1_s) > max_dut1_s) {
+  if (!std::isfinite(dut1_s) || std::fabs(dut1_s) > almanac_max_dut1_s) {
     return "UT1 - UTC must be between -0.9 and 0.9 seconds";
   }
   return std::nullopt;

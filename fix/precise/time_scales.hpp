@@ -6,13 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "fix/almanac.hpp"
 #include "fix/utc_time.hpp"
 
 namespace orbfix::precise {
-
-// The largest |UT1 - UTC| the almanac takes, seconds: UTC is kept within
-// 0.9 s of UT1 by its leap seconds.
-inline constexpr double max_dut1_s = 0.9;
 
 struct TimeScales {
   double tt1 = 0, tt2 = 0;    // TT, two-part Julian date

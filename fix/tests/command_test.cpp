@@ -71,6 +71,8 @@ TEST_F(Command, BadValuesGiveTheUsageAndStatus2) {
       {"--report", "--at", "yesterday"},
       {"--report", "--almanac", "best"},
       {"--report", "--frobnicate"},
+      {"--report", "--dut1", "1.5"},
+      {"--place", "sun", "2000-01-01T00:00:00Z", "--dut1", "x"},
       {"--report", "--log"},
       {"--report", "--json", "--json"},
       {"--place", "SUN"},
@@ -102,7 +104,7 @@ TEST_F(Command, LogsThatCannotBeUsedGiveOneLineAndStatus2) {
 }
 
 TEST_F(Command, JsonReportHasTheContractsKeysAndTheFix) {
-  const Ran r = ran({"--report", "--log", log_, "--json"});
+  const Ran r = ran({"--report", "--log", log_, "--almanac", "series", "--json"});
   ASSERT_EQ(r.status, 0) << r.err;
   const auto j = nlohmann::ordered_json::parse(r.out);
   std::vector<std::string> keys;
@@ -132,7 +134,7 @@ TEST_F(Command, SelectionsAndTheOneSightReport) {
   ASSERT_EQ(last.status, 0) << last.err;
   EXPECT_EQ(last.out.rfind("NO FIX\n", 0), 0u) << last.out;
   EXPECT_NE(last.out.find("one usable sight: no fix"), std::string::npos);
-  const Ran text = ran({"--report", "--log", log_, "--course", "90", "--speed", "0"});
+  const Ran text = ran({"--report", "--log", log_, "--almanac", "series", "--course", "90", "--speed", "0"});
   ASSERT_EQ(text.status, 0);
   EXPECT_EQ(text.out.rfind("FIX  1991-06-15T05:02:00Z  20\u00b0 0.0' N  40\u00b0 0.0' W\n", 0), 0u) << text.out;
 }
@@ -162,6 +164,27 @@ TEST_F(Command, PlaceOfABody) {
   EXPECT_NEAR(j["dec"].get<double>(), -16.7043, 0.05);
   EXPECT_NEAR(j["gha"].get<double>(), 214.2337, 0.05);
   EXPECT_EQ(ran({"--place", "vulcan", "1991-06-15T03:30:00Z"}).status, 2);
+}
+
+// Both almanacs refuse a moment outside 1900..2100, on the command line and
+// on a line of the log, and a UT1 - UTC beyond 0.9 s.
+TEST_F(Command, MomentsOutsideTheAlmanacAreRefused) {
+  for (const char* almanac : {"precise", "series"}) {
+    const Ran r = ran({"--place", "SUN", "1850-06-15T12:00:00Z", "--almanac", almanac});
+    EXPECT_EQ(r.status, 2) << almanac;
+    EXPECT_NE(r.err.find("1900 to 2100"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  std::ofstream(dir_ / "old.csv") << "utc,body,limb,eye_ft,hs,lat_n,lon_w,dut1_s\n"
+                                  << "1850-06-15T05:00:00Z,VEGA,,9,30,20,40,\n"
+                                  << "1991-06-15T05:00:00Z,VEGA,,9,30,20,40,\n";
+  const Ran r = ran({"--report", "--log", (dir_ / "old.csv").string(), "--json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto j = nlohmann::json::parse(r.out);
+  ASSERT_EQ(j["sights"].size(), 1u);
+  EXPECT_EQ(j["sights"][0]["line"], 3);
+  EXPECT_NE(j["warnings"].dump().find("line 2"), std::string::npos) << j["warnings"].dump();
+  EXPECT_EQ(j["almanac"], "precise");
 }
 
 TEST_F(Command, TheExecutableEndsWithTheStatusOfTheCommand) {
