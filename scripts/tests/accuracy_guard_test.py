@@ -9,9 +9,9 @@ import sys
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("accuracy", os.path.join(HERE, "..", "accuracy.py"))
-accuracy = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(accuracy)
+found = importlib.util.spec_from_file_location("accuracy", os.path.join(HERE, "..", "accuracy.py"))
+accuracy = importlib.util.module_from_spec(found)
+found.loader.exec_module(accuracy)
 
 
 def figure(max_, p95):
