@@ -1,19 +1,26 @@
 #!/usr/bin/env python3
-"""Accuracy of the sight-reduction almanac against an independent ephemeris.
+"""Accuracy of the suite's two almanacs against an independent ephemeris.
 
-Runs the almanac probe (the program's own body routines, one instant and body
-a line) over instants spread across 1980-2050 and compares its Greenwich hour
-angles, declinations and the Moon's horizontal parallax with the apparent
-geocentric places of PyEphem. Also compares the program's dip and refraction
-with the standard formulae (Bennett's refraction, dip 1.76' sqrt(h in m)).
+Runs each almanac's probe (one body and instant a line): the series of the
+sight-reduction program (tools/almanac_probe) and the precise almanac of the
+fix program (precise_probe), over instants spread across 1950-2050, the
+Moon across 1975-2023 only (outside those years PyEphem's own model of
+TT - UT1 drifts from the observed one by more than the precise Moon's error:
+the Moon moves 0.5" a second). Their Greenwich hour angles, declinations and
+the Moon's horizontal parallax are compared with PyEphem's apparent
+geocentric places (the reduction of fix/precise/tests/system_ephem.py, which
+the precise almanac's own oracle test uses too). Also compares the series
+program's dip and refraction with the standard formulae (Bennett's
+refraction, dip 1.76' sqrt(h in m)).
 
-Study (the default): writes docs/accuracy.json, docs/accuracy-by-year.png,
-docs/refraction.png and the figures of the README's accuracy section, and
-prints those figures.
+Study (the default): writes docs/accuracy.json, docs/accuracy-by-year.png
+(the series), docs/accuracy-precise-by-year.png, docs/refraction.png and the
+figures of the README's accuracy section, and prints those figures.
 --check: a small fixed sample, no plots; fails when any body's largest error
-exceeds the maximum stated in docs/accuracy-limits.json (the README's, rounded
-up), or its 95th percentile exceeds the one recorded there for this sample,
-or when the README does not show the figures of docs/accuracy.json.
+exceeds the maximum stated for its almanac in docs/accuracy-limits.json (the
+README's, rounded up), or its 95th percentile exceeds the one recorded there
+for this sample, or a precise figure reaches 0.1', or when the README does
+not show the figures of docs/accuracy.json.
 --write-limits: after the study, writes those limits from its figures.
 
 Errors are in minutes of arc: a minute of arc is a nautical mile of position.
@@ -31,42 +38,40 @@ import statistics
 import subprocess
 import sys
 
-try:
-    import ephem
-except ImportError:
-    # Debian's python3-ephem serves the system interpreter; another python3
-    # may come first on PATH.
-    system_python = "/usr/bin/python3"
-    if os.path.realpath(sys.executable) != os.path.realpath(system_python) and os.path.exists(system_python):
-        os.execv(system_python, [system_python] + sys.argv)
-    sys.exit("accuracy.py needs PyEphem: scripts/install-deps --all (Debian package python3-ephem)")
-
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-DEFAULT_PROBE = os.path.join("build", "release", "bin", "almanac_probe")
+sys.path.insert(0, os.path.join(ROOT, "fix", "precise", "tests"))
+from system_ephem import Reference, ephem, sky_errors  # noqa: E402
+
 DEFAULT_OUT_DIR = os.path.join(ROOT, "docs")
-FIRST_YEAR, LAST_YEAR = 1980, 2050
+# Each almanac: its probe in the release build, what the README calls it,
+# the step its stated maximum and recorded 95th percentile are rounded up
+# to, and how far the guard's sample may go beyond them (fraction, minutes).
+ALMANACS = {
+    "series": {
+        "probe": os.path.join("build", "release", "bin", "almanac_probe"),
+        "title": "Series",
+        "steps": (0.1, 0.01),
+        "margins": {"maximum_error_minutes": (0.05, 0.05), "guard_sample_p95_minutes": (0.03, 0.03)},
+        "digits": 2,
+    },
+    "precise": {
+        "probe": os.path.join("build", "release", "bin", "precise_probe"),
+        "title": "Precise",
+        "steps": (0.01, 0.001),
+        "margins": {"maximum_error_minutes": (0.05, 0.005), "guard_sample_p95_minutes": (0.03, 0.003)},
+        "digits": 3,
+    },
+}
+# The precise almanac's promise: every body within this of the reference.
+PRECISE_PROMISE_MINUTES = 0.1
+FIRST_YEAR, LAST_YEAR = 1950, 2050
+MOON_FIRST_YEAR, MOON_LAST_YEAR = 1975, 2023
 STUDY_INSTANTS, STUDY_SEED = 2400, 1980
 CHECK_INSTANTS, CHECK_SEED = 300, 2050
 
-EARTH_EQUATORIAL_RADIUS_KM = 6378.137
-AU_KM = 149597870.7
-
-# The star prompt's spelling where PyEphem's catalog spells the star otherwise.
-REFERENCE_STAR_NAMES = {
-    "AL NA'IR": "Alnair",
-    "RIGEL KENTAURUS": "Rigil Kentaurus",
-}
-SOLAR_SYSTEM = {
-    "sun": ephem.Sun,
-    "moon": ephem.Moon,
-    "venus": ephem.Venus,
-    "mars": ephem.Mars,
-    "jupiter": ephem.Jupiter,
-    "saturn": ephem.Saturn,
-}
-# The instant each body's series or catalog counts from, as a year: the mean
-# elements run from J2000.0; the star places are for 0.69 Julian centuries
-# after J1900.0.
+SOLAR_SYSTEM = ("sun", "moon", "venus", "mars", "jupiter", "saturn")
+# The instant each series counts from, as a year: the mean elements run from
+# J2000.0; the star places are for 0.69 Julian centuries after J1900.0.
 SERIES_EPOCH = 2000.0
 STAR_EPOCH = 1900.0 + 69.0
 
@@ -79,6 +84,12 @@ def is_star(body):
     return body not in SOLAR_SYSTEM and body != "aries"
 
 
+def body_key(probe_name):
+    """One key per body whatever the probe's spelling: the Sun, Moon, planets
+    and Aries in lower case, the stars as the suite spells them."""
+    return probe_name.lower() if probe_name.lower() in SOLAR_SYSTEM + ("aries",) else probe_name.upper()
+
+
 def display_name(body):
     return body if is_star(body) else body.capitalize()
 
@@ -86,13 +97,18 @@ def display_name(body):
 # --- instants -----------------------------------------------------------------
 
 
-def sample_instants(count, seed):
+def span_of(body):
+    return (MOON_FIRST_YEAR, MOON_LAST_YEAR) if body == "moon" else (FIRST_YEAR, LAST_YEAR)
+
+
+def sample_instants(span, count, seed):
     """`count` instants to the whole second, one in each of `count` equal
-    slices of 1980-01-01 to 2051-01-01, at a random place in its slice."""
+    slices of the years `span` (first to last, whole years), at a random
+    place in its slice."""
     rng = random.Random(seed)
-    start = dt.datetime(FIRST_YEAR, 1, 1)
-    span = (dt.datetime(LAST_YEAR + 1, 1, 1) - start).total_seconds()
-    return [start + dt.timedelta(seconds=int((i + rng.random()) * span / count)) for i in range(count)]
+    start = dt.datetime(span[0], 1, 1)
+    length = (dt.datetime(span[1] + 1, 1, 1) - start).total_seconds()
+    return [start + dt.timedelta(seconds=int((i + rng.random()) * length / count)) for i in range(count)]
 
 
 def decimal_year(t):
@@ -100,7 +116,7 @@ def decimal_year(t):
     return t.year + (t - begin).total_seconds() / (dt.datetime(t.year + 1, 1, 1) - begin).total_seconds()
 
 
-# --- the probe ----------------------------------------------------------------
+# --- the probes ---------------------------------------------------------------
 
 
 def run_probe(probe, lines):
@@ -123,73 +139,40 @@ def number_or_none(text):
     return None if text == "-" else float(text)
 
 
-def program_places(probe, bodies, instants):
-    lines = [f"{b} {t:%Y %m %d %H %M %S}" for t in instants for b in bodies]
-    places = {}
-    for line_index, reply in enumerate(run_probe(probe, lines)):
-        gha, dec, hp = (number_or_none(v) for v in reply.split())
-        t_index, b_index = divmod(line_index, len(bodies))
-        places[(bodies[b_index], t_index)] = (gha, dec, hp)
-    return places
-
-
-# --- the reference ------------------------------------------------------------
-
-
-def reference_body(body):
-    if body in SOLAR_SYSTEM:
-        return SOLAR_SYSTEM[body]()
-    return ephem.star(REFERENCE_STAR_NAMES.get(body, body.title()))
-
-
-def reference_places(bodies, instants):
-    """Apparent geocentric places of date: GHA = apparent sidereal time at
-    Greenwich - apparent right ascension; for the Moon also the equatorial
-    horizontal parallax from its distance. The bodies are computed for the
-    date alone, which makes every place (the Moon's distance too) geocentric;
-    the observer at 0 N 0 E serves only for the sidereal time."""
-    observer = ephem.Observer()
-    observer.lon, observer.lat, observer.elevation, observer.pressure = "0", "0", 0, 0
-    objects = {b: reference_body(b) for b in bodies if b != "aries"}
-    places = {}
-    for t_index, t in enumerate(instants):
-        observer.date = ephem.Date(t)
-        gast = math.degrees(observer.sidereal_time())
-        for body in bodies:
-            if body == "aries":
-                places[(body, t_index)] = (gast % 360.0, None, None)
-                continue
-            obj = objects[body]
-            obj.compute(observer.date)
-            gha = (gast - math.degrees(obj.g_ra)) % 360.0
-            hp = None
-            if body == "moon":
-                hp = math.degrees(math.asin(EARTH_EQUATORIAL_RADIUS_KM / (obj.earth_distance * AU_KM)))
-            places[(body, t_index)] = (gha, math.degrees(obj.g_dec), hp)
-    return places
-
-
 # --- errors -------------------------------------------------------------------
 
 
-def errors(bodies, instants, ours, theirs):
-    """Per body, per instant: (year, GHA cos dec, dec, on the sky, HP) errors
-    in minutes of arc, signed ours - reference (None where not defined)."""
-    out = {}
-    for body in bodies:
-        rows = []
-        for t_index, t in enumerate(instants):
-            gha, dec, hp = ours[(body, t_index)]
-            ref_gha, ref_dec, ref_hp = theirs[(body, t_index)]
-            d_gha = ((gha - ref_gha + 180.0) % 360.0 - 180.0) * 60.0
-            if ref_dec is not None:
-                d_gha *= math.cos(math.radians(ref_dec))
-            d_dec = None if dec is None else (dec - ref_dec) * 60.0
+class Measurement:
+    """The errors of the almanacs over one sample: for each almanac, per
+    body, per instant (year, GHA cos dec, dec, on the sky, HP) in minutes of
+    arc, signed almanac - reference (None where not defined). The reference
+    places are computed once for both almanacs."""
+
+    def __init__(self, probes, count, seed):
+        self.instants = {span: sample_instants(span, count, seed) for span in
+                         (span_of("sun"), span_of("moon"))}
+        self._reference = Reference()
+        self._places = {}
+        self.tables = {almanac: self._measure(probe) for almanac, probe in probes.items()}
+
+    def _reference_place(self, body, t):
+        if (body, t) not in self._places:
+            self._places[(body, t)] = self._reference.place(body, t)
+        return self._places[(body, t)]
+
+    def _measure(self, probe):
+        cases = [(name, t) for name in probe_bodies(probe) for t in self.instants[span_of(body_key(name))]]
+        answers = run_probe(probe, [f"{name} {t:%Y %m %d %H %M %S}" for name, t in cases])
+        table = {}
+        for (name, t), reply in zip(cases, answers):
+            body = body_key(name)
+            gha, dec, hp = (number_or_none(v) for v in reply.split()[:3])
+            ref_gha, ref_dec, ref_hp = self._reference_place(body, t)
+            d_gha, d_dec = sky_errors(gha, dec, ref_gha, ref_dec)
             on_sky = abs(d_gha) if d_dec is None else math.hypot(d_gha, d_dec)
-            d_hp = None if hp is None else (hp - ref_hp) * 60.0
-            rows.append((decimal_year(t), d_gha, d_dec, on_sky, d_hp))
-        out[body] = rows
-    return out
+            d_hp = (hp - ref_hp) * 60.0 if body == "moon" else None
+            table.setdefault(body, []).append((decimal_year(t), d_gha, d_dec, on_sky, d_hp))
+        return table
 
 
 def percentile(values, fraction):
@@ -203,9 +186,9 @@ def percentile(values, fraction):
 def summary(values):
     magnitudes = [abs(v) for v in values]
     return {
-        "median": round(statistics.median(magnitudes), 3),
-        "p95": round(percentile(magnitudes, 0.95), 3),
-        "max": round(max(magnitudes), 3),
+        "median": round(statistics.median(magnitudes), 4),
+        "p95": round(percentile(magnitudes, 0.95), 4),
+        "max": round(max(magnitudes), 4),
     }
 
 
@@ -237,22 +220,27 @@ def by_year(rows, years_a_bin=1):
     for year, _, _, on_sky, _ in rows:
         first = int(year) - (int(year) - FIRST_YEAR) % years_a_bin
         bins.setdefault(first, []).append(on_sky)
-    return {str(y): {"median": round(statistics.median(v), 3), "max": round(max(v), 3)} for y, v in sorted(bins.items())}
+    return {str(y): {"median": round(statistics.median(v), 4), "max": round(max(v), 4)}
+            for y, v in sorted(bins.items())}
 
 
-def figures(bodies, table):
+def figures(table, with_growth):
     result = {}
-    for body in bodies:
-        rows = table[body]
+    for body, rows in table.items():
         entry = {"gha_cos_dec": summary([r[1] for r in rows])}
         if rows[0][2] is not None:
             entry["declination"] = summary([r[2] for r in rows])
         entry["on_sky"] = summary([r[3] for r in rows])
         if rows[0][4] is not None:
             entry["horizontal_parallax"] = summary([r[4] for r in rows])
-        entry["growth"] = growth(rows, series_epoch(body))
+        if with_growth:
+            entry["growth"] = growth(rows, series_epoch(body))
         result[body] = entry
     return result
+
+
+def all_figures(measurement):
+    return {almanac: figures(table, almanac == "series") for almanac, table in measurement.tables.items()}
 
 
 # --- altitude corrections ---------------------------------------------------------
@@ -318,40 +306,58 @@ README = os.path.join(ROOT, "README.md")
 README_BEGIN = "<!-- accuracy figures: written by scripts/accuracy.py -->"
 README_END = "<!-- end of accuracy figures -->"
 
-# What each body's figures mean at sea, beside the numbers.
+# What each body's figures of the series mean at sea, beside the numbers.
 ADVICE = {
     "sun": "the series leaves out the aberration (20″), which puts the Sun's GHA about 0.4′ small",
     "moon": "much of it is the series taking Greenwich time for the time of the ephemeris: the minute or so "
             "between them leaves the Moon about 0.6′ west of its place (GHA too large)",
     "venus": "the largest errors come near inferior conjunction, when Venus is closest to the Earth",
     "mars": "the largest errors come near opposition, when Mars is closest to the Earth",
-    "jupiter": "the least accurate body of the almanac, worst when Jupiter is closest to the Earth",
+    "jupiter": "the least accurate body of the series, worst when Jupiter is closest to the Earth",
     "saturn": "",
 }
+QUANTITIES = ("gha_cos_dec", "declination")
 
 
-def minutes(value):
-    text = f"{value:.2f}"
-    return "0.00" if text == "-0.00" else text
+def minutes(value, digits=2):
+    text = f"{value:.{digits}f}"
+    return text[1:] if text.startswith("-") and float(text) == 0.0 else text
 
 
-def cells(summary_entry):
-    return f"{summary_entry['median']:.2f} | {summary_entry['p95']:.2f} | {summary_entry['max']:.2f}"
+def almanac_cells(e, digits):
+    """95th percentile and largest error of GHA cos dec and declination, or
+    dashes where the almanac does not give the body or the quantity."""
+    cells = []
+    for quantity in QUANTITIES:
+        if e is None or quantity not in e:
+            cells += ["–", "–"]
+        else:
+            cells += [minutes(e[quantity]["p95"], digits), minutes(e[quantity]["max"], digits)]
+    return cells
 
 
-def table_rows(names, bodies):
-    rows = []
-    for body in names:
-        e = bodies[body]
-        dec = cells(e["declination"]) if "declination" in e else "– | – | –"
-        rows.append(f"| {display_name(body)} | {cells(e['gha_cos_dec'])} | {dec} | {e['on_sky']['max']:.2f} |")
-    return rows
+def table_head(almanacs):
+    head = "| Body |"
+    for almanac in almanacs:
+        head += f" {ALMANACS[almanac]['title']}: GHA·cos δ 95% | max | Dec 95% | max |"
+    return [head, "|---|" + "---:|" * (4 * len(almanacs))]
 
 
-TABLE_HEAD = [
-    "| Body | GHA·cos dec median | 95% | max | Dec median | 95% | max | on the sky, max |",
-    "|---|---:|---:|---:|---:|---:|---:|---:|",
-]
+def table_row(name, entries):
+    """entries: per almanac, its figures of the body (or None)."""
+    cells = []
+    for almanac, e in entries.items():
+        cells += almanac_cells(e, ALMANACS[almanac]["digits"])
+    return f"| {name} | " + " | ".join(cells) + " |"
+
+
+def median_star(stars, bodies):
+    """The median over the stars of each figure."""
+    return {q: {s: statistics.median(bodies[b][q][s] for b in stars) for s in ("p95", "max")} for q in QUANTITIES}
+
+
+def worst_star(stars, bodies):
+    return max(stars, key=lambda b: bodies[b]["on_sky"]["max"])
 
 
 def navigator_sentence(body, e):
@@ -369,65 +375,99 @@ def navigator_sentence(body, e):
     return text + "."
 
 
+def precise_paragraph(bodies):
+    """What the precise almanac's figures mean for the navigator."""
+    worst = max((e[q]["max"], b) for b, e in bodies.items() for q in QUANTITIES)
+    p95 = max(e[q]["p95"] for e in bodies.values() for q in QUANTITIES)
+    hp = bodies["moon"]["horizontal_parallax"]["max"]
+    return (f"**The precise almanac** (`ORBFIX`'s default) puts every body and star within {worst[0]:.3f}′ of "
+            f"PyEphem in GHA·cos δ and in declination, and 95 times in 100 within {p95:.3f}′ (the largest is "
+            f"{display_name(worst[1])}'s); the Moon's horizontal parallax is within {hp:.3f}′. PyEphem itself is "
+            f"within 0.03′ of an ephemeris derived from JPL's, and the precise almanac's own series within 0.01′ "
+            f"of that (measured over 600 instants of 1950–2050), so most of what these figures show is "
+            f"PyEphem's error: the precise almanac is good to a few hundredths of a minute, ten times finer "
+            f"than a printed almanac's tabulation to 0.1′, and a line of position's error is then the "
+            f"sextant's, the horizon's and the chronometer's. The Moon is compared over 1975–2023 alone: it "
+            f"moves about 0.5″ in a second of time, and outside those years PyEphem's model of TT − UT1 "
+            f"drifts seconds away from the observed one (72.2 s for 2024 where 69.1 s was observed, 108 s "
+            f"for 2050), which would show as a Moon error of PyEphem's making. The same drift, "
+            f"ten times less felt, is the Sun's and Venus's errors growing after 2020: PyEphem's ΔT reaches "
+            f"108 s by 2050, where the precise almanac holds the 69.2 s of the last leap second. The precise almanac takes "
+            f"TT from the leap-second table (a tabulated ΔT before 1972) and UT1 from the log's DUT1: the "
+            f"study, like PyEphem, takes UT1 = UTC; at sea a DUT1 left at 0 costs up to 0.2′ of GHA.")
+
+
 def readme_block(study):
     """The figures of the README's accuracy section, from a study's JSON."""
-    bodies = study["bodies"]
-    solar = [b for b in bodies if not is_star(b)]
-    stars = [b for b in bodies if is_star(b)]
-    by_max = sorted(stars, key=lambda b: bodies[b]["on_sky"]["max"])
-    worst, rest = by_max[-1], by_max[:-1]
-    hp = bodies["moon"]["horizontal_parallax"]
-    refraction = study["altitude_corrections"]["refraction"]
-    dip = study["altitude_corrections"]["dip"]
-    low = refraction["at_altitude"]
+    almanacs = study["almanacs"]
+    series, precise = almanacs["series"], almanacs["precise"]
+    names = list(almanacs)
+    solar = [b for b in series if not is_star(b)]
+    stars = [b for b in series if is_star(b)]
+    worst, precise_worst = worst_star(stars, series), worst_star(stars, precise)
+    rest = [b for b in stars if b != worst]
+    star_sky = [series[b]["on_sky"]["max"] for b in rest]
+    main, moon = study["spans"]["main"], study["spans"]["moon"]
+
+    def row(body, name=None):
+        return table_row(name or display_name(body), {a: almanacs[a].get(body) for a in names})
+
     out = [README_BEGIN, ""]
-    out.append(f"{study['instants']} instants from {study['first'][:10]} to {study['last'][:10]}; "
-               f"{study['reference']}. Errors in minutes of arc (′), which are nautical miles.")
+    out.append(f"{main['instants']} instants from {main['first'][:10]} to {main['last'][:10]}, the Moon "
+               f"{moon['instants']} from {moon['first'][:10]} to {moon['last'][:10]}; {study['reference']}. "
+               f"The 95th percentile and the largest error, in minutes of arc (′), which are nautical miles.")
     out.append("")
-    out += TABLE_HEAD + table_rows(solar, bodies)
-    star_sky = [bodies[b]["on_sky"]["max"] for b in rest]
-    out.append(f"| {len(stars)} stars: median star | "
-               f"{statistics.median(bodies[b]['gha_cos_dec']['median'] for b in stars):.2f} | "
-               f"{statistics.median(bodies[b]['gha_cos_dec']['p95'] for b in stars):.2f} | "
-               f"{statistics.median(bodies[b]['gha_cos_dec']['max'] for b in stars):.2f} | "
-               f"{statistics.median(bodies[b]['declination']['median'] for b in stars):.2f} | "
-               f"{statistics.median(bodies[b]['declination']['p95'] for b in stars):.2f} | "
-               f"{statistics.median(bodies[b]['declination']['max'] for b in stars):.2f} | "
-               f"{statistics.median(star_sky):.2f} |")
-    out += table_rows([worst], bodies)
+    out += table_head(names) + [row(b) for b in solar]
+    medians = {a: median_star(stars, almanacs[a]) for a in names}
+    out.append(table_row(f"{len(stars)} stars: median star", medians))
+    if worst == precise_worst:
+        out.append(row(worst, f"{worst}, the worst star"))
+    else:
+        out.append(row(worst, f"{worst}, the series' worst star"))
+        out.append(row(precise_worst, f"{precise_worst}, the precise almanac's worst star"))
     out.append("")
-    out.append(f"Moon's horizontal parallax: median {hp['median']:.2f}′, 95% {hp['p95']:.2f}′, "
-               f"max {hp['max']:.2f}′.")
+    out.append("A dash: not given. The precise almanac places bodies only; its GHA of Aries is part of every "
+               "star's figures.")
+    out.append("")
+    hp = {a: almanacs[a]["moon"]["horizontal_parallax"] for a in names}
+    out.append("Moon's horizontal parallax: " + "; ".join(
+        f"{ALMANACS[a]['title'].lower()} 95% {minutes(hp[a]['p95'], ALMANACS[a]['digits'])}′, "
+        f"max {minutes(hp[a]['max'], ALMANACS[a]['digits'])}′" for a in names) + ".")
     out.append("")
     out.append("<details><summary>Every star</summary>")
     out.append("")
-    out += TABLE_HEAD + table_rows(stars, bodies)
+    out += table_head(names) + [row(b) for b in sorted(stars)]
     out.append("")
     out.append("</details>")
     out.append("")
-    out.append("For the navigator:")
+    out.append(precise_paragraph(precise))
     out.append("")
-    out += [navigator_sentence(b, bodies[b]) for b in solar]
+    out.append("**The series** (`ORBSIGHT`, and `ORBFIX --almanac series`), for the navigator:")
+    out.append("")
+    out += [navigator_sentence(b, series[b]) for b in solar]
     out.append(f"- **Stars**: {len(rest)} of the {len(stars)} stars are never more than {max(star_sky):.1f}′ off "
                f"(half of them within {statistics.median(star_sky):.1f}′); **{worst}** is the exception, up to "
-               f"{bodies[worst]['on_sky']['max']:.1f}′, mostly in declination, and growing by "
-               f"{bodies[worst]['growth']['per_decade']:.2f}′ a decade: take a latitude by {worst.title()} "
-               f"as good to about {bodies[worst]['growth']['p95_farthest_decade']:.1f}′ by the 2040s.")
+               f"{series[worst]['on_sky']['max']:.1f}′, mostly in declination, and growing by "
+               f"{series[worst]['growth']['per_decade']:.2f}′ a decade: take a latitude by {worst.title()} "
+               f"as good to about {series[worst]['growth']['p95_farthest_decade']:.1f}′ by the 2040s.")
     out.append("")
-    out.append("Growth with the distance from the series' epoch (J2000.0 for the Sun, Moon, planets and Aries; "
-               "1969.0 for the star places): the slope of the error on the sky in ′ a decade, and the 95th "
-               "percentile in the decade nearest and farthest from the epoch.")
+    out.append("Growth of the series' error with the distance from its epoch (J2000.0 for the Sun, Moon, "
+               "planets and Aries; 1969.0 for the star places): the slope of the error on the sky in ′ a "
+               "decade, and the 95th percentile in the decade nearest and farthest from the epoch.")
     out.append("")
     out.append("| Body | ′ a decade | 95% nearest decade | 95% farthest decade |")
     out.append("|---|---:|---:|---:|")
     for body in solar + [worst]:
-        g = bodies[body]["growth"]
+        g = series[body]["growth"]
         out.append(f"| {display_name(body)} | {g['per_decade']:+.3f} | {g['p95_nearest_decade']:.2f} | "
                    f"{g['p95_farthest_decade']:.2f} |")
-    slopes = sorted(bodies[b]["growth"]["per_decade"] for b in rest)
+    slopes = sorted(series[b]["growth"]["per_decade"] for b in rest)
     out.append(f"| the other {len(rest)} stars | {slopes[0]:+.3f} to {slopes[-1]:+.3f} | | |")
     out.append("")
-    out.append("Altitude corrections, program against the standard formulae (′):")
+    refraction = study["altitude_corrections"]["refraction"]
+    dip = study["altitude_corrections"]["dip"]
+    low = refraction["at_altitude"]
+    out.append("Altitude corrections of the series program against the standard formulae (′):")
     out.append("")
     out.append("| apparent altitude | " + " | ".join(f"{float(h):g}°" for h in low) + " |")
     out.append("|---|" + "---:|" * len(low))
@@ -439,7 +479,8 @@ def readme_block(study):
                f"(largest at {w5['at']:g}°); below 5° it gives up to {abs(w0['difference']):.2f}′ more "
                f"(at {w0['at']:g}°), where refraction itself varies by more than that with the weather. "
                f"The dip, 0.97′·√(height in feet), is within {abs(dip['worst_0_to_100_ft']['difference']):.3f}′ "
-               f"of 1.76′·√(height in metres) up to 100 ft.")
+               f"of 1.76′·√(height in metres) up to 100 ft. The precise almanac's corrections are Bennett's "
+               f"refraction and that dip themselves.")
     out.append("")
     out.append(README_END)
     return "\n".join(out)
@@ -458,23 +499,29 @@ def print_report(study):
     print(json.dumps(study["altitude_corrections"], indent=1, ensure_ascii=False))
 
 
-def plot_by_year(bodies, table, path):
+def plot_by_year(table, almanac, path):
+    """The error on the sky of each body of one almanac against the year:
+    every instant as a dot, the largest error in each year as a line; the
+    stars as the median and the worst star per year."""
     import matplotlib
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
 
-    panels = ["sun", "moon", "venus", "mars", "jupiter", "saturn", "aries", None]
-    fig, axes = plt.subplots(4, 2, figsize=(11, 12), sharex=True)
+    panels = [b for b in SOLAR_SYSTEM + ("aries",) if b in table] + ["stars"]
+    rows_of_panels = (len(panels) + 1) // 2
+    fig, axes = plt.subplots(rows_of_panels, 2, figsize=(11, 3 * rows_of_panels), sharex=True)
+    precise = almanac == "precise"
     for ax, body in zip(axes.flat, panels):
-        if body is not None:
+        if body != "stars":
             rows = table[body]
-            ax.scatter([r[0] for r in rows], [r[3] for r in rows], s=2, alpha=0.4)
+            ax.scatter([r[0] for r in rows], [r[3] for r in rows], s=2, alpha=0.4, label="each instant")
             yearly = by_year(rows)
             ax.plot([int(y) + 0.5 for y in yearly], [v["max"] for v in yearly.values()], color="C3", lw=1,
                     label="largest in the year")
-            ax.set_title(display_name(body) + (" (GHA only)" if body == "aries" else ""))
+            span = f" ({MOON_FIRST_YEAR}–{MOON_LAST_YEAR})" if body == "moon" else ""
+            ax.set_title(display_name(body) + span + (" (GHA only)" if body == "aries" else ""))
         else:
-            stars = [b for b in bodies if is_star(b)]
+            stars = [b for b in table if is_star(b)]
             per_year = {}
             for star in stars:
                 for y, v in by_year(table[star]).items():
@@ -488,13 +535,24 @@ def plot_by_year(bodies, table, path):
             ax.plot(xs, [max(by_year(table[b])[y]["max"] for b in others) for y in per_year], color="C1", lw=1,
                     label=f"worst of the other {len(others)}")
             ax.set_title(f"The {len(stars)} stars (largest error in the year)")
+        if precise:
+            ax.axhline(PRECISE_PROMISE_MINUTES, color="black", ls="--", lw=0.8, label="0.1′")
+            ax.set_ylim(0, PRECISE_PROMISE_MINUTES * 1.15)
+        else:
+            ax.set_ylim(bottom=0)
+        ax.set_xlim(FIRST_YEAR, LAST_YEAR + 1)
         ax.set_ylabel("error, minutes of arc")
-        ax.set_ylim(bottom=0)
         ax.grid(alpha=0.3)
-        ax.legend(loc="upper left", fontsize=8)
-    for ax in axes[-1]:
-        ax.set_xlabel("year")
-    fig.suptitle("Error of the almanac on the sky against PyEphem (1′ = 1 nautical mile)")
+        ax.legend(loc="upper left", fontsize=8, ncol=2 if precise else 1)
+    # The lowest panel of each column carries the years.
+    for column in range(2):
+        used = len(range(column, len(panels), 2))
+        for ax in axes[used:, column]:
+            ax.set_visible(False)
+        axes[used - 1, column].xaxis.set_tick_params(labelbottom=True)
+        axes[used - 1, column].set_xlabel("year")
+    what = "precise almanac" if precise else "series almanac"
+    fig.suptitle(f"Error of the {what} on the sky against PyEphem (1′ = 1 nautical mile)")
     fig.tight_layout()
     fig.savefig(path, dpi=80)
     plt.close(fig)
@@ -530,49 +588,55 @@ def plot_refraction(curves, path):
 GUARDED = ("gha_cos_dec", "declination", "horizontal_parallax")
 
 
-def stated_limits(result, guard_result):
-    """The study's largest errors rounded up a little (to the next 0.1'
-    above 110 % of the figure): the stated maxima. And the 95th percentiles
-    of the guard's own fixed sample, rounded up to 0.01', which catch a
-    smaller change than a maximum can."""
-    def up(value, step):
-        return math.ceil(value * (1.1 if step == 0.1 else 1.0) / step - 1e-9) * step
+def stated_limits(almanac, result, guard_result):
+    """The study's largest errors raised by a tenth and rounded up to the
+    almanac's step (0.1' for the series, 0.01' for the precise almanac): the
+    stated maxima. And the 95th percentiles of the guard's own fixed sample,
+    rounded up (0.01', 0.001'), which catch a smaller change than a maximum
+    can."""
+    max_step, p95_step = ALMANACS[almanac]["steps"]
+    digits = lambda step: round(-math.log10(step))  # noqa: E731
+
+    def up(value, step, factor):
+        return round(math.ceil(value * factor / step - 1e-9) * step, digits(step))
 
     return {
         "maximum_error_minutes": {
-            body: {q: round(up(e[q]["max"], 0.1), 1) for q in GUARDED if q in e} for body, e in result.items()
+            body: {q: up(e[q]["max"], max_step, 1.1) for q in GUARDED if q in e} for body, e in result.items()
         },
         "guard_sample_p95_minutes": {
-            body: {q: round(up(e[q]["p95"], 0.01), 2) for q in GUARDED if q in e}
+            body: {q: up(e[q]["p95"], p95_step, 1.0) for q in GUARDED if q in e}
             for body, e in guard_result.items()
         },
     }
 
 
-# How far the guard's sample may go beyond the limits: (fraction, minutes).
-CHECK_MARGINS = {"maximum_error_minutes": (0.05, 0.05), "guard_sample_p95_minutes": (0.03, 0.03)}
-
-
-def check(result, limits_path):
-    with open(limits_path, encoding="utf-8") as f:
-        stated = json.load(f)
+def check(almanac, result, stated):
+    """The guard's failures for one almanac's figures against its stated
+    limits; the precise almanac also against its promise of 0.1'."""
     failures = []
     for key, statistic in (("maximum_error_minutes", "max"), ("guard_sample_p95_minutes", "p95")):
-        fraction, minutes = CHECK_MARGINS[key]
+        fraction, minutes_spare = ALMANACS[almanac]["margins"][key]
         limits = stated[key]
         for body, e in result.items():
             if body not in limits:
-                failures.append(f"{body}: no stated {statistic} limit")
+                failures.append(f"{almanac} {body}: no stated {statistic} limit")
                 continue
             for quantity, limit in limits[body].items():
                 found = e[quantity][statistic]
-                allowed = limit * (1.0 + fraction) + minutes
+                allowed = limit * (1.0 + fraction) + minutes_spare
                 if found > allowed:
-                    failures.append(f"{body} {quantity} {statistic}: {found:.3f}' > stated {limit:.2f}' "
-                                    f"(+ margin: {allowed:.3f}')")
+                    failures.append(f"{almanac} {body} {quantity} {statistic}: {found:.4f}' > stated {limit}' "
+                                    f"(+ margin: {allowed:.4f}')")
         for body in limits:
             if body not in result:
-                failures.append(f"{body}: stated but not measured")
+                failures.append(f"{almanac} {body}: stated but not measured")
+    if almanac == "precise":
+        for body, e in result.items():
+            for quantity in GUARDED:
+                if quantity in e and e[quantity]["max"] >= PRECISE_PROMISE_MINUTES:
+                    failures.append(f"precise {body} {quantity}: {e[quantity]['max']:.4f}' reaches "
+                                    f"{PRECISE_PROMISE_MINUTES}'")
     return failures
 
 
@@ -591,51 +655,69 @@ def readme_agrees(study_path):
 # --- main ---------------------------------------------------------------------
 
 
+def find_probe(given, almanac):
+    probe = given if os.path.isabs(given) else os.path.join(os.getcwd(), given)
+    if not os.path.exists(probe) and not os.path.isabs(given):
+        probe = os.path.join(ROOT, given)
+    if not os.access(probe, os.X_OK):
+        target = os.path.basename(ALMANACS[almanac]["probe"])
+        sys.exit(f"no {almanac} almanac probe at {given}; build it with\n"
+                 f"  cmake --preset release && cmake --build --preset release --target {target}")
+    return probe
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--probe", default=DEFAULT_PROBE, help=f"the almanac probe (default {DEFAULT_PROBE})")
-    parser.add_argument("--instants", type=int, help="number of instants (study 2400, check 300)")
+    for almanac, a in ALMANACS.items():
+        parser.add_argument(f"--{almanac}-probe", default=a["probe"],
+                            help=f"the {almanac} almanac's probe (default {a['probe']})")
+    parser.add_argument("--instants", type=int, help="number of instants a span (study 2400, check 300)")
     parser.add_argument("--out-dir", default=DEFAULT_OUT_DIR,
                         help="where the figures go (the README's figures are written only with the default)")
     parser.add_argument("--check", action="store_true", help="compare a small sample with the stated limits")
     parser.add_argument("--write-limits", action="store_true", help="write the stated limits from this study")
     args = parser.parse_args()
 
-    probe = args.probe if os.path.isabs(args.probe) else os.path.join(os.getcwd(), args.probe)
-    if not os.path.exists(probe) and not os.path.isabs(args.probe):
-        probe = os.path.join(ROOT, args.probe)
-    if not os.access(probe, os.X_OK):
-        sys.exit(f"no almanac probe at {args.probe}; build it with\n"
-                 f"  cmake --preset release && cmake --build --preset release --target almanac_probe")
-
-    bodies = probe_bodies(probe)
+    probes = {almanac: find_probe(getattr(args, f"{almanac}_probe"), almanac) for almanac in ALMANACS}
     count = args.instants or (CHECK_INSTANTS if args.check else STUDY_INSTANTS)
-    instants = sample_instants(count, CHECK_SEED if args.check else STUDY_SEED)
-    table = errors(bodies, instants, program_places(probe, bodies, instants), reference_places(bodies, instants))
-    result = figures(bodies, table)
+    measurement = Measurement(probes, count, CHECK_SEED if args.check else STUDY_SEED)
+    result = all_figures(measurement)
     limits_path = os.path.join(args.out_dir, "accuracy-limits.json")
 
     if args.check:
-        failures = check(result, limits_path)
+        with open(limits_path, encoding="utf-8") as f:
+            stated = json.load(f)
+        failures = []
+        for almanac in ALMANACS:
+            if almanac not in stated:
+                failures.append(f"{almanac}: no stated limits")
+                continue
+            failures += check(almanac, result[almanac], stated[almanac])
         failures += readme_agrees(os.path.join(args.out_dir, "accuracy.json"))
         for failure in failures:
             print("accuracy: " + failure)
-        print(f"accuracy: {len(instants)} instants, {len(bodies)} bodies, "
+        bodies = ", ".join(f"{len(table)} {almanac}" for almanac, table in measurement.tables.items())
+        print(f"accuracy: {count} instants a span, bodies: {bodies}; "
               f"{'FAILED' if failures else 'within the stated limits'}")
         return 1 if failures else 0
 
-    corrections = altitude_corrections(probe)
+    corrections = altitude_corrections(probes["series"])
     os.makedirs(args.out_dir, exist_ok=True)
-    for body in bodies:
-        result[body]["by_five_years"] = by_year(table[body], 5)
+    for almanac, table in measurement.tables.items():
+        for body, rows in table.items():
+            result[almanac][body]["by_five_years"] = by_year(rows, 5)
+
+    def span(instants):
+        return {"instants": len(instants), "first": f"{instants[0]:%Y-%m-%d %H:%M:%S}",
+                "last": f"{instants[-1]:%Y-%m-%d %H:%M:%S}"}
+
     study = {
         "reference": f"PyEphem {ephem.__version__}, apparent geocentric places of date, "
                      "GHA from the apparent sidereal time",
         "unit": "minutes of arc (nautical miles); GHA error times cos(declination)",
-        "instants": len(instants),
-        "first": f"{instants[0]:%Y-%m-%d %H:%M:%S}",
-        "last": f"{instants[-1]:%Y-%m-%d %H:%M:%S}",
-        "bodies": result,
+        "spans": {"main": span(measurement.instants[span_of("sun")]),
+                  "moon": span(measurement.instants[span_of("moon")])},
+        "almanacs": result,
         "altitude_corrections": corrections["figures"],
     }
     print_report(study)
@@ -650,17 +732,19 @@ def main():
             sys.exit(f"README.md has no block between '{README_BEGIN}' and '{README_END}'")
         with open(README, "w", encoding="utf-8") as f:
             f.write(readme.replace(old, readme_block(study)))
-    plot_by_year(bodies, table, os.path.join(args.out_dir, "accuracy-by-year.png"))
+    plot_by_year(measurement.tables["series"], "series", os.path.join(args.out_dir, "accuracy-by-year.png"))
+    plot_by_year(measurement.tables["precise"], "precise",
+                 os.path.join(args.out_dir, "accuracy-precise-by-year.png"))
     plot_refraction(corrections["curves"], os.path.join(args.out_dir, "refraction.png"))
     if args.write_limits:
-        guard_instants = sample_instants(CHECK_INSTANTS, CHECK_SEED)
-        guard_result = figures(bodies, errors(bodies, guard_instants, program_places(probe, bodies, guard_instants),
-                                              reference_places(bodies, guard_instants)))
+        guard = all_figures(Measurement(probes, CHECK_INSTANTS, CHECK_SEED))
+        limits = {"unit": "minutes of arc; per almanac, the largest errors of the study and the 95th "
+                          "percentiles of the guard's sample, rounded up; scripts/check-accuracy allows a "
+                          "small margin beyond them"}
+        for almanac in ALMANACS:
+            limits[almanac] = stated_limits(almanac, result[almanac], guard[almanac])
         with open(limits_path, "w", encoding="utf-8") as f:
-            json.dump({"unit": "minutes of arc; the largest errors of the study and the 95th percentiles of "
-                               "the guard's sample, rounded up; scripts/check-accuracy allows a small margin "
-                               "beyond them",
-                       **stated_limits(result, guard_result)}, f, indent=1)
+            json.dump(limits, f, indent=1)
             f.write("\n")
     return 0
 

@@ -16,21 +16,14 @@ usage: oracle.py PROBE   (fails with status 1 when any error reaches 0.1')
 """
 
 import datetime as dt
-import math
 import random
 import subprocess
 import sys
 
-from system_ephem import ephem
+from system_ephem import Reference, sky_errors
 
 LIMIT_MIN = 0.1
 INSTANTS, SEED = 60, 1950
-PARALLAX_EARTH_RADIUS_KM = 6378.14
-AU_KM = 149597870.7
-SOLAR_SYSTEM = {"SUN": ephem.Sun, "MOON": ephem.Moon, "VENUS": ephem.Venus, "MARS": ephem.Mars,
-                "JUPITER": ephem.Jupiter, "SATURN": ephem.Saturn}
-# The suite's spelling where PyEphem's catalogue spells the star otherwise.
-REFERENCE_STAR_NAMES = {"AL NA'IR": "Alnair", "RIGEL KENTAURUS": "Rigil Kentaurus"}
 
 
 def instants(first_year, last_year, count, seed):
@@ -38,20 +31,6 @@ def instants(first_year, last_year, count, seed):
     start = dt.datetime(first_year, 1, 1)
     span = (dt.datetime(last_year + 1, 1, 1) - start).total_seconds()
     return [start + dt.timedelta(seconds=int(rng.uniform(0, span))) for _ in range(count)]
-
-
-def reference(body, when):
-    target = SOLAR_SYSTEM[body]() if body in SOLAR_SYSTEM else ephem.star(
-        REFERENCE_STAR_NAMES.get(body, body.title()))
-    observer = ephem.Observer()
-    observer.lat, observer.lon, observer.elevation = "0", "0", 0
-    observer.date = ephem.Date(when)
-    target.compute(observer.date)
-    gha = math.degrees(observer.sidereal_time() - target.g_ra) % 360.0
-    hp = None
-    if body == "MOON":
-        hp = math.degrees(math.asin(PARALLAX_EARTH_RADIUS_KM / (target.earth_distance * AU_KM)))
-    return gha, math.degrees(target.g_dec), hp
 
 
 def main():
@@ -70,14 +49,14 @@ def main():
     if len(answers) != len(lines):
         sys.exit(f"the probe answered {len(answers)} of {len(lines)} lines: {done.stderr.strip()}")
 
+    reference = Reference()
     worst = {}
     for (body, when), line, answer in zip(cases, lines, answers):
         if answer.startswith("error"):
             sys.exit(f"the probe refused '{line}': {answer}")
         gha, dec, hp, _ = (float(x) for x in answer.split())
-        ref_gha, ref_dec, ref_hp = reference(body, when)
-        d_gha = (gha - ref_gha + 180.0) % 360.0 - 180.0
-        errors = [abs(d_gha) * math.cos(math.radians(ref_dec)) * 60.0, abs(dec - ref_dec) * 60.0]
+        ref_gha, ref_dec, ref_hp = reference.place(body, when)
+        errors = [abs(e) for e in sky_errors(gha, dec, ref_gha, ref_dec)]
         if ref_hp is not None:
             errors.append(abs(hp - ref_hp) * 60.0)
         error = max(errors)

@@ -1,17 +1,79 @@
-"""PyEphem, the independent ephemeris the precise almanac is checked with.
+"""PyEphem, the independent ephemeris the almanacs are checked with, and the
+one reduction of its places that every check and study compares against.
 
-`from system_ephem import ephem`. Debian's python3-ephem serves the system
-interpreter; when another python3 comes first on PATH and lacks PyEphem,
-the running script is started again under the system one.
+`from system_ephem import ephem, Reference, sky_errors`. Debian's
+python3-ephem serves the system interpreter; when another python3 comes
+first on PATH and lacks PyEphem, the running script is started again under
+the system one.
 """
 
+import math
 import os
 import sys
 
 try:
-    import ephem  # noqa: F401
+    import ephem
 except ImportError:
     SYSTEM_PYTHON = "/usr/bin/python3"
     if os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON) and os.path.exists(SYSTEM_PYTHON):
         os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
     sys.exit("PyEphem is needed (Debian package python3-ephem)")
+
+PARALLAX_EARTH_RADIUS_KM = 6378.14
+AU_KM = 149597870.7
+SOLAR_SYSTEM = {"SUN": ephem.Sun, "MOON": ephem.Moon, "VENUS": ephem.Venus, "MARS": ephem.Mars,
+                "JUPITER": ephem.Jupiter, "SATURN": ephem.Saturn}
+# The suite's spelling where PyEphem's catalogue spells the star otherwise.
+# PyEphem's Rigil Kentaurus is alpha Centauri A, as is the suite's.
+REFERENCE_STAR_NAMES = {"AL NA'IR": "Alnair", "RIGEL KENTAURUS": "Rigil Kentaurus"}
+
+
+class Reference:
+    """PyEphem's apparent geocentric places of date, by the suite's body
+    names (any case): GHA = Greenwich apparent sidereal time - apparent right
+    ascension (g_ra), the declination (g_dec), and for the Moon the
+    equatorial horizontal parallax asin(6378.14 km / distance); "ARIES" is
+    the sidereal time alone. The bodies are computed for the date alone,
+    which makes every place geocentric; the observer at 0 N 0 E serves only
+    for the sidereal time. UTC is taken for UT1, as the almanacs are asked."""
+
+    def __init__(self):
+        self._observer = ephem.Observer()
+        self._observer.lat, self._observer.lon, self._observer.elevation, self._observer.pressure = "0", "0", 0, 0
+        self._bodies = {}
+
+    def _body(self, name):
+        if name not in self._bodies:
+            self._bodies[name] = SOLAR_SYSTEM[name]() if name in SOLAR_SYSTEM else ephem.star(
+                REFERENCE_STAR_NAMES.get(name, name.title()))
+        return self._bodies[name]
+
+    def place(self, body, when):
+        """(GHA, declination or None, HP or None) in degrees at the UTC
+        `when` (a datetime or anything ephem.Date takes)."""
+        name = body.upper()
+        self._observer.date = ephem.Date(when)
+        gast = math.degrees(self._observer.sidereal_time())
+        if name == "ARIES":
+            return gast % 360.0, None, None
+        target = self._body(name)
+        target.compute(self._observer.date)
+        gha = (gast - math.degrees(target.g_ra)) % 360.0
+        hp = None
+        if name == "MOON":
+            hp = math.degrees(math.asin(PARALLAX_EARTH_RADIUS_KM / (target.earth_distance * AU_KM)))
+        return gha, math.degrees(target.g_dec), hp
+
+
+def sky_errors(gha, dec, ref_gha, ref_dec):
+    """A place's error against the reference, minutes of arc, signed (place
+    - reference): the GHA difference (wrapped to +-180 deg) times the cosine
+    of the reference declination, which makes it a distance on the sky, and
+    the declination difference (None where either declination is None; the
+    GHA difference is then taken as it is). Near the pole the raw GHA means
+    little: Polaris's differs by up to 0.4' where its place agrees to
+    0.004'."""
+    d_gha = ((gha - ref_gha + 180.0) % 360.0 - 180.0) * 60.0
+    if ref_dec is None or dec is None:
+        return d_gha, None
+    return d_gha * math.cos(math.radians(ref_dec)), (dec - ref_dec) * 60.0

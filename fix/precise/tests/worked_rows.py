@@ -12,7 +12,7 @@ sextant altitude that gives it through Bennett's refraction (10 C,
 import math
 import sys
 
-from system_ephem import ephem
+from system_ephem import Reference, ephem
 
 PLACES = [("SUN", "1961/03/02 06:30:00"), ("MOON", "1988/11/20 22:15:00"), ("MOON", "2019/07/02 19:23:00"),
           ("VENUS", "2004/06/08 08:20:00"), ("MARS", "2035/09/15 03:00:00"), ("JUPITER", "1955/12/01 18:00:00"),
@@ -37,14 +37,10 @@ def bennett(ha):
 
 
 def places():
+    reference = Reference()
     for name, when in PLACES:
-        body = body_of(name)
-        obs = ephem.Observer()
-        obs.lat, obs.lon, obs.date = "0", "0", when
-        body.compute(obs.date)
-        gha = math.degrees(obs.sidereal_time() - body.g_ra) % 360.0
-        hp = math.degrees(math.asin(6378.14 / (body.earth_distance * 149597870.7))) if name == "MOON" else 0.0
-        print(f'{{"{name}", "{when}", {gha:.6f}, {math.degrees(body.g_dec):.6f}, {hp:.6f}}},')
+        gha, dec, hp = reference.place(name, when)
+        print(f'{{"{name}", "{when}", {gha:.6f}, {dec:.6f}, {hp or 0.0:.6f}}},')
 
 
 def sights():
