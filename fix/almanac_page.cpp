@@ -1,8 +1,5 @@
 #include "fix/almanac_page.hpp"
 
-#include <erfa.h>
-#include <erfam.h>
-
 #include <cmath>
 
 #include "fix/page_plan_time.hpp"
@@ -14,6 +11,7 @@ namespace orbfix {
 namespace {
 
 constexpr double seconds_of_time_per_degree = 240.0;
+const std::vector<std::string> hourly_bodies{"SUN", "MOON", "VENUS", "MARS", "JUPITER", "SATURN"};
 
 double to_0_360(double deg) {
   const double r = std::fmod(deg, 360.0);
@@ -21,14 +19,10 @@ double to_0_360(double deg) {
 }
 
 TwilightRow twilight_row(const SunTrack& track, double lat) {
-  const auto event = [&](double altitude, bool rising) { return sun_event(track, lat, 0.0, altitude, rising); };
-  return {lat,
-          event(nautical_altitude_deg, true),
-          event(civil_altitude_deg, true),
-          event(sunrise_altitude_deg, true),
-          event(sunrise_altitude_deg, false),
-          event(civil_altitude_deg, false),
-          event(nautical_altitude_deg, false)};
+  const SunEvents nautical = sun_events(track, lat, 0.0, nautical_altitude_deg);
+  const SunEvents civil = sun_events(track, lat, 0.0, civil_altitude_deg);
+  const SunEvents sun = sun_events(track, lat, 0.0, sunrise_altitude_deg);
+  return {lat, nautical.rising, civil.rising, sun.rising, sun.setting, civil.setting, nautical.setting};
 }
 
 }  // namespace
@@ -38,27 +32,23 @@ std::vector<double> default_twilight_latitudes() {
           20, 10, 0, -10, -20, -30, -35, -40, -45, -50, -52, -54, -56, -58, -60};
 }
 
-double aries_gha(const UtcTime& utc, double dut1_s) {
-  const precise::TimeScales t = precise::time_scales(utc, dut1_s);
-  return eraAnp(eraGst06a(t.ut1a, t.ut1b, t.tt1, t.tt2)) / ERFA_DD2R;
-}
-
-PageData almanac_page(const Almanac& almanac, const UtcTime& date, const std::vector<double>& latitudes,
+PageData almanac_page(const precise::PreciseAlmanac& almanac, const UtcTime& date, const std::vector<double>& latitudes,
                       double dut1_s) {
   PageData page;
   page.date = UtcTime{date.year, date.month, date.day, 0, 0, 0.0};
   SunTrack track{page.date, {}};
   for (int h = 0; h < 24; ++h) {
     const UtcTime t = hours_after(page.date, h);
+    const auto at = almanac.places_at(hourly_bodies, t, dut1_s);
     PageHour row;
     row.hour = h;
-    row.aries_gha = aries_gha(t, dut1_s);
-    row.sun = almanac.place("SUN", t, dut1_s);
-    row.moon = almanac.place("MOON", t, dut1_s);
-    row.venus = almanac.place("VENUS", t, dut1_s);
-    row.mars = almanac.place("MARS", t, dut1_s);
-    row.jupiter = almanac.place("JUPITER", t, dut1_s);
-    row.saturn = almanac.place("SATURN", t, dut1_s);
+    row.aries_gha = at.aries_gha_deg;
+    row.sun = at.places[0];
+    row.moon = at.places[1];
+    row.venus = at.places[2];
+    row.mars = at.places[3];
+    row.jupiter = at.places[4];
+    row.saturn = at.places[5];
     track.hourly.push_back(row.sun);
     page.hours.push_back(row);
   }
@@ -76,10 +66,12 @@ PageData almanac_page(const Almanac& almanac, const UtcTime& date, const std::ve
     track.hourly.push_back(c);
   }
 
-  const double aries_0h = page.hours.front().aries_gha;
-  for (const precise::CatalogueStar& star : precise::star_catalogue) {
-    const BodyPlace p = almanac.place(star.name, page.date, dut1_s);
-    page.stars.push_back({std::string(star.name), to_0_360(p.gha_deg - aries_0h), p.dec_deg});
+  std::vector<std::string> star_names;
+  for (const precise::CatalogueStar& star : precise::star_catalogue) star_names.emplace_back(star.name);
+  const auto stars = almanac.places_at(star_names, page.date, dut1_s);
+  for (std::size_t i = 0; i < star_names.size(); ++i) {
+    const BodyPlace& p = stars.places[i];
+    page.stars.push_back({star_names[i], to_0_360(p.gha_deg - stars.aries_gha_deg), p.dec_deg});
   }
 
   page.sun_sd = page.hours[12].sun.sd_deg;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fix/almanac.hpp"
+#include "fix/precise/precise_almanac.hpp"
 #include "fix/sun_events.hpp"
 
 namespace orbfix {
@@ -48,13 +49,10 @@ struct PageData {
 // The latitudes of the printed almanac's twilight table: 72N..60S.
 std::vector<double> default_twilight_latitudes();
 
-// GHA of Aries (Greenwich apparent sidereal time, IAU 2006/2000A,
-// eraGst06a), degrees 0..360, at `utc` with UT1 - UTC = dut1_s.
-double aries_gha(const UtcTime& utc, double dut1_s);
-
 // The page of the day `date` (its time of day is ignored), from the
-// almanac's places. Throws what the almanac throws for a day it refuses.
-PageData almanac_page(const Almanac& almanac, const UtcTime& date, const std::vector<double>& latitudes,
+// precise almanac's places, the bodies of each hour computed together.
+// Throws what the almanac throws for a day it refuses.
+PageData almanac_page(const precise::PreciseAlmanac& almanac, const UtcTime& date, const std::vector<double>& latitudes,
                       double dut1_s = 0.0);
 
 // The page as text, every line within 80 columns: three hourly blocks

@@ -101,17 +101,21 @@ std::vector<std::size_t> best_set(const std::vector<PlannedBody>& bodies, std::s
   return best;
 }
 
-PlanData plan_sights(const Almanac& almanac, const UtcTime& utc, double lat_n, double lon_w, double dut1_s) {
+PlanData plan_sights(const precise::PreciseAlmanac& almanac, const UtcTime& utc, double lat_n, double lon_w, double dut1_s) {
   PlanData plan{utc, lat_n, lon_w, {}, {}, {}, {}, {}, {}};
   const precise::TimeScales t = precise::time_scales(utc, dut1_s);
-  for (const char* name : {"VENUS", "MARS", "JUPITER", "SATURN"}) {
-    const BodyPlace p = almanac.place(name, utc, dut1_s);
-    const double mag = planet_magnitude(*precise::solar_system_body(name), t.tt1 + t.tt2);
-    plan.bodies.push_back(planned(name, p, lat_n, lon_w, mag));
+  std::vector<std::string> names{"VENUS", "MARS", "JUPITER", "SATURN"};
+  std::vector<double> magnitudes;
+  for (const std::string& name : names) {
+    magnitudes.push_back(planet_magnitude(*precise::solar_system_body(name), t.tt1 + t.tt2));
   }
   for (const precise::CatalogueStar& star : precise::star_catalogue) {
-    plan.bodies.push_back(planned(std::string(star.name), almanac.place(star.name, utc, dut1_s), lat_n, lon_w,
-                                  star.magnitude));
+    names.emplace_back(star.name);
+    magnitudes.push_back(star.magnitude);
+  }
+  const auto at = almanac.places_at(names, utc, dut1_s);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    plan.bodies.push_back(planned(names[i], at.places[i], lat_n, lon_w, magnitudes[i]));
   }
   std::erase_if(plan.bodies, [](const PlannedBody& b) { return b.hc <= lowest_planned_altitude_deg; });
   std::sort(plan.bodies.begin(), plan.bodies.end(),
@@ -121,10 +125,10 @@ PlanData plan_sights(const Almanac& almanac, const UtcTime& utc, double lat_n, d
   for (const PlannedBody& b : plan.bodies) {
     if (b.hc <= highest_fix_altitude_deg) usable.push_back(b);
   }
-  const auto choose = [&](std::size_t count, std::vector<std::string>& names, Ellipse95& ellipse) {
+  const auto choose = [&](std::size_t count, std::vector<std::string>& chosen, Ellipse95& ellipse) {
     std::vector<double> zn;
     for (const std::size_t i : best_set(usable, count)) {
-      names.push_back(usable[i].name);
+      chosen.push_back(usable[i].name);
       zn.push_back(usable[i].zn);
     }
     if (!zn.empty()) ellipse = *ellipse95(zn);

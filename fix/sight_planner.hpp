@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fix/almanac.hpp"
+#include "fix/precise/precise_almanac.hpp"
 
 namespace orbfix {
 
@@ -62,11 +63,12 @@ std::vector<std::size_t> best_set(const std::vector<PlannedBody>& bodies, std::s
 
 // Every catalogue star and navigational planet above 10 degrees at `utc`
 // for an observer at lat_n (north positive) and lon_w (west positive), and
-// the best three and four of those up to 85 degrees. Hc and Zn on the
+// the best three and four of those up to 85 degrees; the places of the
+// moment computed together. Hc and Zn on the
 // sphere from the almanac's geocentric places:
 //   sin Hc = sin lat sin dec + cos lat cos dec cos LHA, LHA = GHA - lon_w,
 //   Zn = atan2(-cos dec sin LHA, cos lat sin dec - sin lat cos dec cos LHA).
-PlanData plan_sights(const Almanac& almanac, const UtcTime& utc, double lat_n, double lon_w, double dut1_s = 0.0);
+PlanData plan_sights(const precise::PreciseAlmanac& almanac, const UtcTime& utc, double lat_n, double lon_w, double dut1_s = 0.0);
 
 // The next nautical twilight after `now` at the place: the first moment
 // within 48 hours that the Sun's centre passes -12 degrees, rising (the

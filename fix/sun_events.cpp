@@ -65,14 +65,17 @@ std::vector<SunCrossing> sun_crossings(const SunTrack& track, double lat_n, doub
   return out;
 }
 
-SunEvent sun_event(const SunTrack& track, double lat_n, double lon_w, double altitude_deg, bool rising) {
+SunEvents sun_events(const SunTrack& track, double lat_n, double lon_w, double altitude_deg) {
   const std::vector<SunCrossing> crossings = sun_crossings(track, lat_n, lon_w, altitude_deg);
-  for (const SunCrossing& c : crossings) {
-    if (c.rising == rising) return {SunEvent::Kind::time, c.hours};
-  }
-  if (!crossings.empty()) return {SunEvent::Kind::none, 0};
-  const bool up = sun_altitude(track, 0, lat_n, lon_w) > altitude_deg;
-  return {up ? SunEvent::Kind::above : SunEvent::Kind::below, 0};
+  const auto first = [&](bool rising) -> SunEvent {
+    for (const SunCrossing& c : crossings) {
+      if (c.rising == rising) return {SunEvent::Kind::time, c.hours};
+    }
+    if (!crossings.empty()) return {SunEvent::Kind::none, 0};
+    const bool up = sun_altitude(track, 0, lat_n, lon_w) > altitude_deg;
+    return {up ? SunEvent::Kind::above : SunEvent::Kind::below, 0};
+  };
+  return {first(true), first(false)};
 }
 
 }  // namespace orbfix

@@ -54,8 +54,11 @@ struct SunEvent {
   double hours = 0;  // after the track's start, when kind is time
 };
 
-// The first rising (or setting) crossing of `altitude_deg` in the track's
-// span, or what the Sun did instead.
-SunEvent sun_event(const SunTrack& track, double lat_n, double lon_w, double altitude_deg, bool rising);
+// The first rising and the first setting crossing of `altitude_deg` in the
+// track's span, or what the Sun did instead.
+struct SunEvents {
+  SunEvent rising, setting;
+};
+SunEvents sun_events(const SunTrack& track, double lat_n, double lon_w, double altitude_deg);
 
 }  // namespace orbfix
