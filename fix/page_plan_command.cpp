@@ -34,23 +34,21 @@ std::optional<double> number(std::string_view text) {
   return v;
 }
 
-double latitude(std::string_view text) {
+// A number of degrees within +-limit; `what` names it in the messages
+// ("latitude", "longitude"), `sense` says which way is positive.
+double bounded_degrees(std::string_view text, const std::string& what, double limit, const std::string& sense) {
   const auto v = number(text);
-  if (!v) throw InputError{"latitude \"" + std::string(text) + "\" is not a number of degrees"};
-  if (std::fabs(*v) > 90.0) {
-    throw InputError{"latitude " + std::string(text) + " is beyond 90 degrees (north positive, -90 to 90)"};
+  if (!v) throw InputError{what + " \"" + std::string(text) + "\" is not a number of degrees"};
+  if (std::fabs(*v) > limit) {
+    const std::string l = std::to_string(static_cast<int>(limit));
+    throw InputError{what + " " + std::string(text) + " is beyond " + l + " degrees (" + sense + ", -" + l + " to " + l +
+                     ")"};
   }
   return *v;
 }
 
-double longitude(std::string_view text) {
-  const auto v = number(text);
-  if (!v) throw InputError{"longitude \"" + std::string(text) + "\" is not a number of degrees"};
-  if (std::fabs(*v) > 180.0) {
-    throw InputError{"longitude " + std::string(text) + " is beyond 180 degrees (west positive, -180 to 180)"};
-  }
-  return *v;
-}
+double latitude(std::string_view text) { return bounded_degrees(text, "latitude", 90.0, "north positive"); }
+double longitude(std::string_view text) { return bounded_degrees(text, "longitude", 180.0, "west positive"); }
 
 double dut1(std::string_view text) {
   const auto v = number(text);
