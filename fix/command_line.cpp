@@ -13,6 +13,8 @@ const char* const usage_text =
     "              [--course DEG --speed KN] [--at UTC]\n"
     "              [--almanac precise|series] [--dut1 S] [--json] [--svg FILE]\n"
     "       ORBFIX --place BODY UTC [--almanac precise|series] [--dut1 S] [--json]\n"
+    "       ORBFIX --page DATE [--lat LAT] [--dut1 S] [--json]\n"
+    "       ORBFIX --plan [UTC] --dr LAT,LON [--after UTC] [--dut1 S] [--json]\n"
     "       ORBFIX --help\n"
     "  LIST: log line numbers, the header being line 1, as 3,5-8\n"
     "  DEG: true course 0 to 360; KN: speed 0 to 60 knots; UTC: 1991-06-15T19:30:00Z\n"
@@ -86,7 +88,7 @@ ParsedCommand parse_command_line(const std::vector<std::string>& args) {
     c.place_utc = *t;
     i = 3;
   } else {
-    return fail("the first argument must be --report, --place or --help, not \"" + first + "\"");
+    return fail("the first argument must be --report, --place, --page, --plan or --help, not \"" + first + "\"");
   }
   const bool report = c.kind == Command::Kind::report;
   std::set<std::string> seen;

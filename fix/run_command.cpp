@@ -5,6 +5,7 @@
 #include "fix/almanac_factory.hpp"
 #include "fix/command_line.hpp"
 #include "fix/fix_solver.hpp"
+#include "fix/page_plan_command.hpp"
 #include "fix/report.hpp"
 #include "fix/sheet_svg.hpp"
 
@@ -37,6 +38,9 @@ std::vector<LoggedSight> select_sights(const SightLog& log, const Command& comma
 }
 
 int run_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // The daily page and the sight planner check their own arguments.
+  if (!args.empty() && args[0] == "--page") return run_page_command(args, out, err);
+  if (!args.empty() && args[0] == "--plan") return run_plan_command(args, out, err);
   const ParsedCommand parsed = parse_command_line(args);
   if (!parsed.command) {
     err << "ORBFIX: " << parsed.error << "\n" << usage_text;

@@ -70,10 +70,22 @@ PreciseAlmanac::Computed PreciseAlmanac::compute(std::string_view body, const Ut
     }
   }
   const TimeScales t = time_scales(utc, dut1_s);
-  const double era = eraEra00(t.ut1a, t.ut1b);
+  eraASTROM astrom{};
+  double eo = 0;
+  eraApci13(t.tt1, t.tt2, &astrom, &eo);
+  const Computed c = compute_at(body, t, eraEra00(t.ut1a, t.ut1b), astrom);
+  const std::lock_guard<std::mutex> lock(cache_mutex_);
+  cache_[cache_next_] = CacheEntry{std::string(body), utc, dut1_s, c};
+  cache_next_ = (cache_next_ + 1) % cache_size;
+  if (cache_filled_ < cache_size) ++cache_filled_;
+  return c;
+}
+
+PreciseAlmanac::Computed PreciseAlmanac::compute_at(std::string_view body, const TimeScales& t, double era,
+                                                    const eraASTROM& astrom) {
   Computed c;
   if (const auto solar = solar_system_body(body)) {
-    const ApparentPlace p = apparent_place(*solar, t);
+    const ApparentPlace p = apparent_place(*solar, t, astrom);
     c.distance_km = p.distance_km;
     c.place.gha_deg = degrees_0_360(era - p.ra_cirs);
     c.place.dec_deg = p.dec / ERFA_DD2R;
@@ -84,17 +96,32 @@ PreciseAlmanac::Computed PreciseAlmanac::compute(std::string_view body, const Ut
       default: c.place.sd_deg = semi_diameter(body_radius_km(*solar), p.distance_km); break;
     }
   } else if (const CatalogueStar* star = find_catalogue_star(body)) {
-    const StarPlace p = star_place(*star, t);
+    const StarPlace p = star_place(*star, astrom);
     c.place.gha_deg = degrees_0_360(era - p.ra_cirs);
     c.place.dec_deg = p.dec / ERFA_DD2R;
   } else {
     throw Refusal("body \"" + std::string(body) + "\" is not in the almanac");
   }
-  const std::lock_guard<std::mutex> lock(cache_mutex_);
-  cache_[cache_next_] = CacheEntry{std::string(body), utc, dut1_s, c};
-  cache_next_ = (cache_next_ + 1) % cache_size;
-  if (cache_filled_ < cache_size) ++cache_filled_;
   return c;
+}
+
+PreciseAlmanac::MomentPlaces PreciseAlmanac::places_at(const std::vector<std::string>& bodies, const UtcTime& utc,
+                                                       double dut1_s) const {
+  std::vector<std::string> canonical;
+  for (const std::string& b : bodies) {
+    auto name = canonical_body(b);
+    if (!name) throw Refusal("body \"" + b + "\" is not in the almanac");
+    canonical.push_back(std::move(*name));
+  }
+  const TimeScales t = time_scales(utc, dut1_s);
+  eraASTROM astrom{};
+  double eo = 0;
+  eraApci13(t.tt1, t.tt2, &astrom, &eo);
+  const double era = eraEra00(t.ut1a, t.ut1b);
+  MomentPlaces out;
+  out.aries_gha_deg = degrees_0_360(era - eo);
+  for (const std::string& name : canonical) out.places.push_back(compute_at(name, t, era, astrom).place);
+  return out;
 }
 
 BodyPlace PreciseAlmanac::place(std::string_view body, const UtcTime& utc, double dut1_s) const {

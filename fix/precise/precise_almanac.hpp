@@ -5,13 +5,17 @@
 // ephemeris to well under 0.1' over 1900..2100.
 #pragma once
 
+#include <erfa.h>
+
 #include <array>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fix/almanac.hpp"
+#include "fix/precise/time_scales.hpp"
 
 namespace orbfix::precise {
 
@@ -46,6 +50,20 @@ class PreciseAlmanac : public Almanac {
   // Throws Refusal as place() does.
   [[nodiscard]] ReducedSight reduce(const Observation& obs, double lat_n, double lon_w) const override;
 
+  // The places of several bodies at one moment (canonical names or
+  // aliases, as place() takes them), and the GHA of Aries then (Greenwich
+  // apparent sidereal time, ERA - EO, IAU 2006/2000A), degrees 0..360:
+  // the moment's time scales, Earth rotation and astrometry parameters
+  // (eraApci13, its precession-nutation the costly part) are computed once
+  // for all of them, as a page of the almanac wants at each hour. Throws
+  // Refusal as place() does. Bypasses the cache.
+  struct MomentPlaces {
+    double aries_gha_deg = 0;
+    std::vector<BodyPlace> places;  // in the order of `bodies`
+  };
+  [[nodiscard]] MomentPlaces places_at(const std::vector<std::string>& bodies, const UtcTime& utc,
+                                       double dut1_s) const;
+
   // Why place() or reduce() would refuse, or nothing when they would not.
   [[nodiscard]] std::optional<std::string> refusal(std::string_view body, const UtcTime& utc,
                                                    double dut1_s) const override;
@@ -58,6 +76,10 @@ class PreciseAlmanac : public Almanac {
   // The place of a known canonical body, from the cache when this moment
   // was computed lately (a fix reduces each sight at every trial position).
   Computed compute(std::string_view body, const UtcTime& utc, double dut1_s) const;
+  // The place of a known canonical body from the moment's time scales,
+  // Earth rotation angle (radians) and astrometry parameters.
+  static Computed compute_at(std::string_view body, const TimeScales& t, double era,
+                             const eraASTROM& astrom);
 
   struct CacheEntry {
     std::string body;

@@ -4,6 +4,8 @@
 // Celestial Intermediate Reference System of date.
 #pragma once
 
+#include <erfa.h>
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -44,5 +46,9 @@ struct ApparentPlace {
 // deflection by the Sun (eraLd, planets only), aberration (eraAb) and the
 // rotation to CIRS. The series take TT for TDB (they differ by under 2 ms).
 ApparentPlace apparent_place(SolarSystemBody body, const TimeScales& t);
+
+// The same with the moment's astrometry parameters given (eraApci13 at
+// TT = t), so that the bodies of one moment share them.
+ApparentPlace apparent_place(SolarSystemBody body, const TimeScales& t, const eraASTROM& astrom);
 
 }  // namespace orbfix::precise

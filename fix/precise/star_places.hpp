@@ -1,6 +1,8 @@
 // Apparent geocentric places of the catalogue stars.
 #pragma once
 
+#include <erfa.h>
+
 #include "fix/precise/star_table.hpp"
 #include "fix/precise/time_scales.hpp"
 
@@ -20,5 +22,9 @@ struct StarPlace {
 // ERFA wants the rate of change of RA itself (not multiplied by cos Dec),
 // which is what the catalogue holds.
 StarPlace star_place(const CatalogueStar& star, const TimeScales& t);
+
+// The same from the moment's astrometry parameters (eraApci13), by
+// eraAtciq: one eraApci13 serves every star of one moment.
+StarPlace star_place(const CatalogueStar& star, const eraASTROM& astrom);
 
 }  // namespace orbfix::precise

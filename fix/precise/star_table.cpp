@@ -18,12 +18,18 @@ namespace orbfix::precise {
 // RA cos Dec, 473.67 mas/yr in Dec, parallax 754.81 mas, radial velocity
 // -21.4 km/s). A and the A-B centre are 0.28' apart at 1952, 0.10' at 2000
 // and 0.01' at 2025.
+// The magnitudes are star.cat's V, except for the two close pairs whose
+// light the eye and the sextant take as one: ACRUX (alpha-1 and alpha-2
+// Crucis, V 1.33 and 1.73, 4" apart) and ACAMAR (theta-1 and theta-2
+// Eridani, V 3.2 and 4.3, 8" apart) carry the combined magnitude
+// -2.5 log10(10^(-0.4 m1) + 10^(-0.4 m2)), where star.cat gives the
+// brighter star alone (1.58, 3.42).
 // Columns: name; RA h m s; Dec sign d m s; dRA/dt s/century;
 // dDec/dt "/century; radial velocity km/s; parallax "; magnitude.
 const std::array<CatalogueStar, catalogue_size> star_catalogue{{
-    {"ACAMAR", 2, 58, 15.696, '-', 40, 18, 16.97, -0.391, 1.94, 12.0, 0.0280, 3.42},
+    {"ACAMAR", 2, 58, 15.696, '-', 40, 18, 16.97, -0.391, 1.94, 12.0, 0.0280, 2.87},
     {"ACHERNAR", 1, 37, 42.852, '-', 57, 14, 12.18, 1.173, -3.47, 16.0, 0.0230, 0.46},
-    {"ACRUX", 12, 26, 35.871, '-', 63, 5, 56.58, -0.524, -1.21, -11.0, 0.0000, 1.58},
+    {"ACRUX", 12, 26, 35.871, '-', 63, 5, 56.58, -0.524, -1.21, -11.0, 0.0000, 0.76},
     {"ADHARA", 6, 58, 37.548, '-', 28, 58, 19.50, 0.031, 0.28, 27.0, 0.0000, 1.50},
     {"AL NA'IR", 22, 8, 14.000, '-', 46, 57, 39.59, 1.259, -15.10, 12.0, 0.0510, 1.74},
     {"ALDEBARAN", 4, 35, 55.237, '+', 16, 30, 33.39, 0.439, -18.97, 54.0, 0.0480, 0.85},

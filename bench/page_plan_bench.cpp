@@ -1,0 +1,50 @@
+// The daily page (every hour's places, the stars, the twilight table at
+// the 31 default latitudes) and a sight plan, each computed afresh: a new
+// day or a new minute each iteration, so the almanac's cache never
+// answers. The page's target is under 100 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "fix/almanac_page.hpp"
+#include "fix/precise/precise_almanac.hpp"
+#include "fix/sight_planner.hpp"
+
+namespace {
+
+void BM_AlmanacPage(benchmark::State& state) {
+  const orbfix::precise::PreciseAlmanac almanac;
+  const auto latitudes = orbfix::default_twilight_latitudes();
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    const orbfix::UtcTime day{2024, 1 + static_cast<int>(n % 12), 1 + static_cast<int>(n / 12 % 28), 0, 0, 0.0};
+    ++n;
+    benchmark::DoNotOptimize(orbfix::almanac_page(almanac, day, latitudes));
+  }
+  state.SetLabel("31 latitudes");
+}
+BENCHMARK(BM_AlmanacPage)->Unit(benchmark::kMillisecond);
+
+// The same without the twilight table: the hourly places and the stars.
+void BM_AlmanacPageNoTwilight(benchmark::State& state) {
+  const orbfix::precise::PreciseAlmanac almanac;
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    const orbfix::UtcTime day{2024, 1 + static_cast<int>(n % 12), 1 + static_cast<int>(n / 12 % 28), 0, 0, 0.0};
+    ++n;
+    benchmark::DoNotOptimize(orbfix::almanac_page(almanac, day, {}));
+  }
+}
+BENCHMARK(BM_AlmanacPageNoTwilight)->Unit(benchmark::kMillisecond);
+
+void BM_SightPlan(benchmark::State& state) {
+  const orbfix::precise::PreciseAlmanac almanac;
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    const orbfix::UtcTime t{2024, 6, 21, 20, static_cast<int>(n++ % 60), 0.0};
+    benchmark::DoNotOptimize(orbfix::plan_sights(almanac, t, 40.0, 70.0));
+  }
+}
+BENCHMARK(BM_SightPlan)->Unit(benchmark::kMillisecond);
+
+}  // namespace

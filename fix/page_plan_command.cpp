@@ -1,0 +1,177 @@
+#include "fix/page_plan_command.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "fix/almanac_page.hpp"
+#include "fix/page_plan_time.hpp"
+#include "fix/precise/precise_almanac.hpp"
+#include "fix/precise/refusal.hpp"
+#include "fix/precise/time_scales.hpp"
+#include "fix/sight_planner.hpp"
+
+namespace orbfix {
+
+namespace {
+
+constexpr int usage_status = 2;
+
+const char* const page_usage = "usage: ORBFIX --page DATE [--lat LAT] [--dut1 S] [--json]";
+const char* const plan_usage = "usage: ORBFIX --plan [UTC] --dr LAT,LON [--after UTC] [--dut1 S] [--json]";
+
+// A usage or input error: the message for standard error.
+struct InputError {
+  std::string message;
+};
+
+std::optional<double> number(std::string_view text) {
+  double v = 0;
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// A number of degrees within +-limit; `what` names it in the messages
+// ("latitude", "longitude"), `sense` says which way is positive.
+double bounded_degrees(std::string_view text, const std::string& what, double limit, const std::string& sense) {
+  const auto v = number(text);
+  if (!v) throw InputError{what + " \"" + std::string(text) + "\" is not a number of degrees"};
+  if (std::fabs(*v) > limit) {
+    const std::string l = std::to_string(static_cast<int>(limit));
+    throw InputError{what + " " + std::string(text) + " is beyond " + l + " degrees (" + sense + ", -" + l + " to " + l +
+                     ")"};
+  }
+  return *v;
+}
+
+double latitude(std::string_view text) { return bounded_degrees(text, "latitude", 90.0, "north positive"); }
+double longitude(std::string_view text) { return bounded_degrees(text, "longitude", 180.0, "west positive"); }
+
+double dut1(std::string_view text) {
+  const auto v = number(text);
+  if (!v) throw InputError{"DUT1 \"" + std::string(text) + "\" is not a number of seconds"};
+  if (std::fabs(*v) > almanac_max_dut1_s) {
+    throw InputError{"DUT1 " + std::string(text) + " s is beyond 0.9 s (UT1 - UTC is kept within it)"};
+  }
+  return *v;
+}
+
+UtcTime moment(std::string_view text) {
+  const auto t = parse_plan_moment(text);
+  if (!t) throw InputError{"\"" + std::string(text) + "\" is not a UTC time (YYYY-MM-DDTHH:MM[:SS]Z)"};
+  return *t;
+}
+
+// The almanac's own reason to refuse a moment (1900..2100 only).
+void check_moment(const UtcTime& t, double dut1_s) {
+  if (const auto why = precise::time_refusal(t, dut1_s)) throw precise::Refusal(*why);
+}
+
+// The value after option args[i], moving i onto it.
+std::string_view value_of(const std::vector<std::string>& args, std::size_t& i) {
+  if (i + 1 >= args.size()) throw InputError{args[i] + " wants a value"};
+  return args[++i];
+}
+
+int refuse(std::ostream& err, const std::string& message, const char* usage) {
+  err << "ORBFIX: " << message << "\n";
+  if (usage) err << usage << "\n";
+  return usage_status;
+}
+
+}  // namespace
+
+int run_page_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    if (args.empty() || args[0] != "--page") throw InputError{"the page command starts with --page"};
+    std::optional<UtcTime> date;
+    std::optional<double> lat;
+    double dut1_s = 0;
+    bool json = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      const std::string& a = args[i];
+      if (a == "--lat") {
+        lat = latitude(value_of(args, i));
+      } else if (a == "--dut1") {
+        dut1_s = dut1(value_of(args, i));
+      } else if (a == "--json") {
+        json = true;
+      } else if (!date && !a.starts_with("--")) {
+        date = parse_page_date(a);
+        if (!date) throw InputError{"\"" + a + "\" is not a date (YYYY-MM-DD, a day that exists)"};
+      } else {
+        throw InputError{"unexpected argument \"" + a + "\""};
+      }
+    }
+    if (!date) throw InputError{"--page wants a DATE"};
+    check_moment(*date, dut1_s);
+    const precise::PreciseAlmanac almanac;
+    const PageData page =
+        almanac_page(almanac, *date, lat ? std::vector<double>{*lat} : default_twilight_latitudes(), dut1_s);
+    out << (json ? page_json(page) : page_text(page));
+    return 0;
+  } catch (const InputError& e) {
+    return refuse(err, e.message, page_usage);
+  } catch (const precise::Refusal& e) {
+    return refuse(err, e.what(), nullptr);
+  }
+}
+
+int run_plan_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    if (args.empty() || args[0] != "--plan") throw InputError{"the plan command starts with --plan"};
+    std::optional<UtcTime> utc, after;
+    std::optional<std::pair<double, double>> dr;
+    double dut1_s = 0;
+    bool json = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      const std::string& a = args[i];
+      if (a == "--dr") {
+        const std::string_view v = value_of(args, i);
+        const std::size_t comma = v.find(',');
+        if (comma == std::string_view::npos) throw InputError{"--dr wants LAT,LON (degrees, longitude west positive)"};
+        dr = {latitude(v.substr(0, comma)), longitude(v.substr(comma + 1))};
+      } else if (a == "--after") {
+        after = moment(value_of(args, i));
+      } else if (a == "--dut1") {
+        dut1_s = dut1(value_of(args, i));
+      } else if (a == "--json") {
+        json = true;
+      } else if (!utc && !a.starts_with("--")) {
+        utc = moment(a);
+      } else {
+        throw InputError{"unexpected argument \"" + a + "\""};
+      }
+    }
+    if (!dr) throw InputError{"--plan wants --dr LAT,LON"};
+    if (utc && after) throw InputError{"give a UTC or --after, not both"};
+    const precise::PreciseAlmanac almanac;
+    std::string occasion;
+    if (!utc) {
+      const UtcTime from = after ? *after : utc_now();
+      check_moment(from, dut1_s);
+      const auto twilight = next_nautical_twilight(almanac, from, dr->first, dr->second, dut1_s);
+      if (!twilight) {
+        err << "ORBFIX: the Sun does not pass 12 degrees below the horizon at this latitude within two days of "
+            << moment_text(from) << ": there is no nautical twilight to plan for\n";
+        return usage_status;
+      }
+      utc = twilight->utc;
+      occasion = twilight->morning ? "morning" : "evening";
+    }
+    check_moment(*utc, dut1_s);
+    PlanData plan = plan_sights(almanac, *utc, dr->first, dr->second, dut1_s);
+    plan.twilight = occasion;
+    out << (json ? plan_json(plan) : plan_text(plan));
+    return 0;
+  } catch (const InputError& e) {
+    return refuse(err, e.message, plan_usage);
+  } catch (const precise::Refusal& e) {
+    return refuse(err, e.what(), nullptr);
+  }
+}
+
+}  // namespace orbfix
