@@ -76,11 +76,14 @@ void handle(int sig, void (*handler)(int), int flags) {
 
 // A signal the program was started with ignored (under nohup, or in a
 // background job of a shell without job control) stays ignored: a handler
-// goes only where the inherited action is the default one.
-void handle_if_default(int sig, void (*handler)(int), int flags) {
+// goes everywhere else. After an exec an inherited action can only be the
+// default or "ignore"; a handler put in place before ours inside this
+// process (a sanitizer's for the faults) is replaced, so the terminal is
+// restored on every way out.
+void handle_unless_ignored(int sig, void (*handler)(int), int flags) {
   struct sigaction found {};
   if (::sigaction(sig, nullptr, &found) != 0) return;
-  if ((found.sa_flags & SA_SIGINFO) != 0 || found.sa_handler != SIG_DFL) return;
+  if ((found.sa_flags & SA_SIGINFO) == 0 && found.sa_handler == SIG_IGN) return;
   handle(sig, handler, flags);
 }
 
@@ -90,11 +93,11 @@ void install() {
   if (!installed) {
     installed = true;
     if (::pipe2(wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) wake_pipe[0] = wake_pipe[1] = -1;
-    for (int sig : ending_signals) handle_if_default(sig, on_recorded, 0);
-    handle_if_default(SIGTSTP, on_recorded, 0);
-    handle_if_default(SIGCONT, on_recorded, 0);
-    handle_if_default(SIGWINCH, on_recorded, 0);
-    for (int sig : fatal_signals) handle_if_default(sig, on_fatal, static_cast<int>(SA_RESETHAND | SA_NODEFER));
+    for (int sig : ending_signals) handle_unless_ignored(sig, on_recorded, 0);
+    handle_unless_ignored(SIGTSTP, on_recorded, 0);
+    handle_unless_ignored(SIGCONT, on_recorded, 0);
+    handle_unless_ignored(SIGWINCH, on_recorded, 0);
+    for (int sig : fatal_signals) handle_unless_ignored(sig, on_fatal, static_cast<int>(SA_RESETHAND | SA_NODEFER));
   }
   const sigset_t set = recorded_set();
   ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
