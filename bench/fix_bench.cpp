@@ -1,5 +1,6 @@
 // The cost of a fix: reading a sight log of 20,000 sights and fixing its
-// last ten, and the fix alone of ten sights already read.
+// last ten, and the fix alone of ten sights already read, with the series
+// almanac and with the precise one.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -7,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "fix/fix_solver.hpp"
+#include "fix/precise/precise_almanac.hpp"
 #include "fix/series_almanac.hpp"
 #include "fix/sight_log.hpp"
 #include "fix/tests/fix_fixture.hpp"
@@ -75,5 +78,46 @@ void BM_FixOfTenSights(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FixOfTenSights)->Unit(benchmark::kMicrosecond);
+
+// The Moon, Venus, Mars, Jupiter and six stars at evening twilight, built
+// backwards from 20 N 40 W with the precise almanac's own reduction, one a
+// minute from 22:00, the DR some 8 nm off. A new almanac each run, so the
+// places are computed in the fix, once per sight, and served from the
+// almanac's cache at every later step.
+std::vector<LoggedSight> ten_evening_sights(const Almanac& a) {
+  static const char* const bodies[] = {"MOON",      "VENUS",  "MARS",  "JUPITER", "ARCTURUS",
+                                       "ANTARES",   "SPICA",  "REGULUS", "KOCHAB", "DUBHE"};
+  std::vector<LoggedSight> out;
+  int minute = 0;
+  for (const char* body : bodies) {
+    LoggedSight s = testing::logged(2 + static_cast<int>(out.size()), body, testing::at(22, minute++), 0, 20.1, 40.1,
+                                    std::string_view(body) == "MOON" ? 'L' : 0);
+    s.obs.hs_deg = testing::hs_seen_from(a, s.obs, 20.0, 40.0);
+    out.push_back(s);
+  }
+  return out;
+}
+
+void BM_PreciseFixOfTenSights(benchmark::State& state) {
+  const std::vector<LoggedSight> sights = ten_evening_sights(precise::PreciseAlmanac{});
+  for (auto _ : state) {
+    const precise::PreciseAlmanac a;
+    const FixResult fix = compute_fix(sights, a, {});
+    benchmark::DoNotOptimize(fix.lat_n);
+  }
+}
+BENCHMARK(BM_PreciseFixOfTenSights)->Unit(benchmark::kMicrosecond);
+
+// The same fix again with an almanac that has every place in its cache:
+// the cost of the steps alone.
+void BM_PreciseFixOfTenSightsCached(benchmark::State& state) {
+  const precise::PreciseAlmanac a;
+  const std::vector<LoggedSight> sights = ten_evening_sights(a);
+  for (auto _ : state) {
+    const FixResult fix = compute_fix(sights, a, {});
+    benchmark::DoNotOptimize(fix.lat_n);
+  }
+}
+BENCHMARK(BM_PreciseFixOfTenSightsCached)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
