@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,20 +21,28 @@ namespace {
 
 using namespace orbfix;
 
-// Ten star sights built backwards from 20 N 40 W, one a minute from
-// 05:00, with a DR some 8 nm off.
-std::vector<LoggedSight> ten_sights(const Almanac& a) {
-  static const char* const stars[] = {"VEGA", "ARCTURUS", "ALTAIR", "DENEB", "ANTARES",
-                                      "SPICA", "KOCHAB", "ALPHECCA", "RASALHAGUE", "NUNKI"};
+// Ten sights of `bodies` built backwards from 20 N 40 W with `a`'s own
+// reduction, one a minute from `hour`, with a DR some 8 nm off; the Sun and
+// the Moon by the lower limb. Log lines from `first_line`.
+std::vector<LoggedSight> sights_of(const Almanac& a, const std::array<const char*, 10>& bodies, int hour,
+                                   int first_line) {
   std::vector<LoggedSight> out;
   int minute = 0;
-  for (const char* star : stars) {
-    LoggedSight s = testing::logged(19992 + static_cast<int>(out.size()), star,
-                                    testing::at(5, minute++), 0, 20.1, 40.1);
+  for (const char* body : bodies) {
+    const std::string_view name(body);
+    LoggedSight s = testing::logged(first_line + static_cast<int>(out.size()), body, testing::at(hour, minute++), 0,
+                                    20.1, 40.1, name == "MOON" || name == "SUN" ? 'L' : 0);
     s.obs.hs_deg = testing::hs_seen_from(a, s.obs, 20.0, 40.0);
     out.push_back(s);
   }
   return out;
+}
+
+// Ten stars at 05:00.
+std::vector<LoggedSight> ten_sights(const Almanac& a) {
+  return sights_of(a, {"VEGA", "ARCTURUS", "ALTAIR", "DENEB", "ANTARES", "SPICA", "KOCHAB", "ALPHECCA", "RASALHAGUE",
+                       "NUNKI"},
+                   5, 19992);
 }
 
 // A log of 20,000 lines: 19,990 earlier sights, then the ten.
@@ -79,25 +88,16 @@ void BM_FixOfTenSights(benchmark::State& state) {
 }
 BENCHMARK(BM_FixOfTenSights)->Unit(benchmark::kMicrosecond);
 
-// The Moon, Venus, Mars, Jupiter and six stars at evening twilight, built
-// backwards from 20 N 40 W with the precise almanac's own reduction, one a
-// minute from 22:00, the DR some 8 nm off. A new almanac each run, so the
-// places are computed in the fix, once per sight, and served from the
-// almanac's cache at every later step.
+// The Moon, Venus, Mars, Jupiter and six stars at evening twilight, from
+// 22:00.
 std::vector<LoggedSight> ten_evening_sights(const Almanac& a) {
-  static const char* const bodies[] = {"MOON",      "VENUS",  "MARS",  "JUPITER", "ARCTURUS",
-                                       "ANTARES",   "SPICA",  "REGULUS", "KOCHAB", "DUBHE"};
-  std::vector<LoggedSight> out;
-  int minute = 0;
-  for (const char* body : bodies) {
-    LoggedSight s = testing::logged(2 + static_cast<int>(out.size()), body, testing::at(22, minute++), 0, 20.1, 40.1,
-                                    std::string_view(body) == "MOON" ? 'L' : 0);
-    s.obs.hs_deg = testing::hs_seen_from(a, s.obs, 20.0, 40.0);
-    out.push_back(s);
-  }
-  return out;
+  return sights_of(a, {"MOON", "VENUS", "MARS", "JUPITER", "ARCTURUS", "ANTARES", "SPICA", "REGULUS", "KOCHAB", "DUBHE"},
+                   22, 2);
 }
 
+// A new almanac each run, as each run of the program has: the places are
+// computed in the fix, once per sight, and served from the almanac's cache
+// at every later step.
 void BM_PreciseFixOfTenSights(benchmark::State& state) {
   const std::vector<LoggedSight> sights = ten_evening_sights(precise::PreciseAlmanac{});
   for (auto _ : state) {

@@ -21,16 +21,12 @@ import random
 import subprocess
 import sys
 
-from system_ephem import ephem
+from system_ephem import ephem, reference_body
 
 LIMIT_MIN = 0.1
 INSTANTS, SEED = 60, 1950
 PARALLAX_EARTH_RADIUS_KM = 6378.14
 AU_KM = 149597870.7
-SOLAR_SYSTEM = {"SUN": ephem.Sun, "MOON": ephem.Moon, "VENUS": ephem.Venus, "MARS": ephem.Mars,
-                "JUPITER": ephem.Jupiter, "SATURN": ephem.Saturn}
-# The suite's spelling where PyEphem's catalogue spells the star otherwise.
-REFERENCE_STAR_NAMES = {"AL NA'IR": "Alnair", "RIGEL KENTAURUS": "Rigil Kentaurus"}
 
 
 def instants(first_year, last_year, count, seed):
@@ -41,8 +37,7 @@ def instants(first_year, last_year, count, seed):
 
 
 def reference(body, when):
-    target = SOLAR_SYSTEM[body]() if body in SOLAR_SYSTEM else ephem.star(
-        REFERENCE_STAR_NAMES.get(body, body.title()))
+    target = reference_body(body)
     observer = ephem.Observer()
     observer.lat, observer.lon, observer.elevation = "0", "0", 0
     observer.date = ephem.Date(when)

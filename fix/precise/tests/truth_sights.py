@@ -37,10 +37,8 @@ import math
 import os
 import sys
 
-from system_ephem import ephem
+from system_ephem import ephem, reference_body
 
-SOLAR_SYSTEM = {"SUN": ephem.Sun, "MOON": ephem.Moon, "VENUS": ephem.Venus, "MARS": ephem.Mars,
-                "JUPITER": ephem.Jupiter, "SATURN": ephem.Saturn}
 HEADER = "utc,body,limb,eye_ft,hs,lat_n,lon_w,ie_min,temp_c,pressure_hpa"
 
 # name, fix time (UTC), true latitude N and longitude W at the fix time,
@@ -65,10 +63,6 @@ SCENARIOS = [
      "sights": [("2024-04-15T15:30:00Z", "MOON", "L", 30.0), ("2024-04-15T16:30:00Z", "SUN", "L", 30.0),
                 ("2024-04-15T18:00:00Z", "MOON", "U", 30.0), ("2024-04-15T19:30:00Z", "MOON", "L", 30.0)]},
 ]
-
-# The suite's spelling where PyEphem's catalogue spells the star otherwise.
-REFERENCE_STAR_NAMES = {"AL NA'IR": "Alnair", "RIGEL KENTAURUS": "Rigil Kentaurus"}
-
 
 def ephem_date(utc):
     return ephem.Date(utc.rstrip("Z").replace("-", "/").replace("T", " "))
@@ -99,8 +93,7 @@ def bennett_min(ha, temp_c, pressure_hpa):
 
 
 def sextant_altitude(body, utc, limb, eye_ft, lat_n, lon_w, scenario):
-    target = SOLAR_SYSTEM[body]() if body in SOLAR_SYSTEM else ephem.star(
-        REFERENCE_STAR_NAMES.get(body, body.title()))
+    target = reference_body(body)
     observer = ephem.Observer()
     observer.lat, observer.lon = math.radians(lat_n), math.radians(-lon_w)
     observer.elevation, observer.pressure = 0, 0
