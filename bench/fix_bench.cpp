@@ -1,14 +1,18 @@
 // The cost of a fix: reading a sight log of 20,000 sights and fixing its
-// last ten, and the fix alone of ten sights already read.
+// last ten, and the fix alone of ten sights already read, with the series
+// almanac and with the precise one.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "fix/fix_solver.hpp"
+#include "fix/precise/precise_almanac.hpp"
 #include "fix/series_almanac.hpp"
 #include "fix/sight_log.hpp"
 #include "fix/tests/fix_fixture.hpp"
@@ -17,20 +21,28 @@ namespace {
 
 using namespace orbfix;
 
-// Ten star sights built backwards from 20 N 40 W, one a minute from
-// 05:00, with a DR some 8 nm off.
-std::vector<LoggedSight> ten_sights(const Almanac& a) {
-  static const char* const stars[] = {"VEGA", "ARCTURUS", "ALTAIR", "DENEB", "ANTARES",
-                                      "SPICA", "KOCHAB", "ALPHECCA", "RASALHAGUE", "NUNKI"};
+// Ten sights of `bodies` built backwards from 20 N 40 W with `a`'s own
+// reduction, one a minute from `hour`, with a DR some 8 nm off; the Sun and
+// the Moon by the lower limb. Log lines from `first_line`.
+std::vector<LoggedSight> sights_of(const Almanac& a, const std::array<const char*, 10>& bodies, int hour,
+                                   int first_line) {
   std::vector<LoggedSight> out;
   int minute = 0;
-  for (const char* star : stars) {
-    LoggedSight s = testing::logged(19992 + static_cast<int>(out.size()), star,
-                                    testing::at(5, minute++), 0, 20.1, 40.1);
+  for (const char* body : bodies) {
+    const std::string_view name(body);
+    LoggedSight s = testing::logged(first_line + static_cast<int>(out.size()), body, testing::at(hour, minute++), 0,
+                                    20.1, 40.1, name == "MOON" || name == "SUN" ? 'L' : 0);
     s.obs.hs_deg = testing::hs_seen_from(a, s.obs, 20.0, 40.0);
     out.push_back(s);
   }
   return out;
+}
+
+// Ten stars at 05:00.
+std::vector<LoggedSight> ten_sights(const Almanac& a) {
+  return sights_of(a, {"VEGA", "ARCTURUS", "ALTAIR", "DENEB", "ANTARES", "SPICA", "KOCHAB", "ALPHECCA", "RASALHAGUE",
+                       "NUNKI"},
+                   5, 19992);
 }
 
 // A log of 20,000 lines: 19,990 earlier sights, then the ten.
@@ -75,5 +87,37 @@ void BM_FixOfTenSights(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FixOfTenSights)->Unit(benchmark::kMicrosecond);
+
+// The Moon, Venus, Mars, Jupiter and six stars at evening twilight, from
+// 22:00.
+std::vector<LoggedSight> ten_evening_sights(const Almanac& a) {
+  return sights_of(a, {"MOON", "VENUS", "MARS", "JUPITER", "ARCTURUS", "ANTARES", "SPICA", "REGULUS", "KOCHAB", "DUBHE"},
+                   22, 2);
+}
+
+// A new almanac each run, as each run of the program has: the places are
+// computed in the fix, once per sight, and served from the almanac's cache
+// at every later step.
+void BM_PreciseFixOfTenSights(benchmark::State& state) {
+  const std::vector<LoggedSight> sights = ten_evening_sights(precise::PreciseAlmanac{});
+  for (auto _ : state) {
+    const precise::PreciseAlmanac a;
+    const FixResult fix = compute_fix(sights, a, {});
+    benchmark::DoNotOptimize(fix.lat_n);
+  }
+}
+BENCHMARK(BM_PreciseFixOfTenSights)->Unit(benchmark::kMicrosecond);
+
+// The same fix again with an almanac that has every place in its cache:
+// the cost of the steps alone.
+void BM_PreciseFixOfTenSightsCached(benchmark::State& state) {
+  const precise::PreciseAlmanac a;
+  const std::vector<LoggedSight> sights = ten_evening_sights(a);
+  for (auto _ : state) {
+    const FixResult fix = compute_fix(sights, a, {});
+    benchmark::DoNotOptimize(fix.lat_n);
+  }
+}
+BENCHMARK(BM_PreciseFixOfTenSightsCached)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

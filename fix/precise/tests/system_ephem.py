@@ -1,10 +1,11 @@
 """PyEphem, the independent ephemeris the almanacs are checked with, and the
 one reduction of its places that every check and study compares against.
 
-`from system_ephem import ephem, Reference, sky_errors`. Debian's
+`from system_ephem import ephem, Reference, reference_body, sky_errors`. Debian's
 python3-ephem serves the system interpreter; when another python3 comes
 first on PATH and lacks PyEphem, the running script is started again under
 the system one.
+reference_body gives PyEphem's body for a name in the suite's spelling.
 """
 
 import math
@@ -28,6 +29,13 @@ SOLAR_SYSTEM = {"SUN": ephem.Sun, "MOON": ephem.Moon, "VENUS": ephem.Venus, "MAR
 REFERENCE_STAR_NAMES = {"AL NA'IR": "Alnair", "RIGEL KENTAURUS": "Rigil Kentaurus"}
 
 
+def reference_body(name):
+    """PyEphem's body for a name in the suite's spelling ("SUN", "SIRIUS")."""
+    if name in SOLAR_SYSTEM:
+        return SOLAR_SYSTEM[name]()
+    return ephem.star(REFERENCE_STAR_NAMES.get(name, name.title()))
+
+
 class Reference:
     """PyEphem's apparent geocentric places of date, by the suite's body
     names (any case): GHA = Greenwich apparent sidereal time - apparent right
@@ -44,8 +52,7 @@ class Reference:
 
     def _body(self, name):
         if name not in self._bodies:
-            self._bodies[name] = SOLAR_SYSTEM[name]() if name in SOLAR_SYSTEM else ephem.star(
-                REFERENCE_STAR_NAMES.get(name, name.title()))
+            self._bodies[name] = reference_body(name)
         return self._bodies[name]
 
     def place(self, body, when):

@@ -12,7 +12,7 @@ sextant altitude that gives it through Bennett's refraction (10 C,
 import math
 import sys
 
-from system_ephem import Reference, ephem
+from system_ephem import Reference, ephem, reference_body
 
 PLACES = [("SUN", "1961/03/02 06:30:00"), ("MOON", "1988/11/20 22:15:00"), ("MOON", "2019/07/02 19:23:00"),
           ("VENUS", "2004/06/08 08:20:00"), ("MARS", "2035/09/15 03:00:00"), ("JUPITER", "1955/12/01 18:00:00"),
@@ -23,15 +23,6 @@ SIGHTS = [("MOON", "2015/08/10 08:00:00", 45.0, 30.0, "L", 9.0), ("MOON", "2015/
           ("MOON", "2021/03/18 06:00:00", -35.0, -150.0, "L", 16.0), ("MOON", "2021/03/18 14:00:00", 60.0, 0.0, "U", 30.0),
           ("MOON", "2008/01/15 18:00:00", 45.0, 30.0, "L", 9.0), ("SUN", "2021/03/18 20:30:00", 20.0, 120.0, "L", 9.0),
           ("MARS", "2020/10/10 03:00:00", 10.0, 40.0, "", 12.0), ("VEGA", "2020/10/10 20:00:00", 40.0, 70.0, "", 12.0)]
-NAMES = {"RIGEL KENTAURUS": "Rigil Kentaurus"}
-
-
-def body_of(name):
-    if hasattr(ephem, name.title()) and name != "POLARIS" and name != "SIRIUS" and name != "VEGA":
-        return getattr(ephem, name.title())()
-    return ephem.star(NAMES.get(name, name.title()))
-
-
 def bennett(ha):
     return 1.0 / math.tan(math.radians(ha + 7.31 / (ha + 4.4)))
 
@@ -45,7 +36,7 @@ def places():
 
 def sights():
     for name, when, lat, lon_w, limb, eye_ft in SIGHTS:
-        body = body_of(name)
+        body = reference_body(name)
         obs = ephem.Observer()
         obs.lat, obs.lon, obs.elevation, obs.pressure, obs.date = str(lat), str(-lon_w), 0, 0, when
         body.compute(obs)
