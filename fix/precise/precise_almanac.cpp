@@ -22,11 +22,6 @@ constexpr double km_per_au = ERFA_DAU / 1000.0;
 
 double degrees_0_360(double radians) { return eraAnp(radians) / ERFA_DD2R; }
 
-bool same_moment(const UtcTime& a, const UtcTime& b) {
-  return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute &&
-         a.second == b.second;
-}
-
 double body_radius_km(SolarSystemBody body) {
   switch (body) {
     case SolarSystemBody::venus: return venus_radius_km;
@@ -62,12 +57,11 @@ std::optional<std::string> PreciseAlmanac::refusal(std::string_view body, const 
 }
 
 PreciseAlmanac::Computed PreciseAlmanac::compute(std::string_view body, const UtcTime& utc, double dut1_s) const {
+  const CacheKey key{std::string(body), utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second, dut1_s};
   {
     const std::lock_guard<std::mutex> lock(cache_mutex_);
-    for (std::size_t i = 0; i < cache_filled_; ++i) {
-      const CacheEntry& e = cache_[i];
-      if (e.body == body && e.dut1_s == dut1_s && same_moment(e.utc, utc)) return e.computed;
-    }
+    const auto found = cache_.find(key);
+    if (found != cache_.end()) return found->second;
   }
   const TimeScales t = time_scales(utc, dut1_s);
   eraASTROM astrom{};
@@ -75,9 +69,8 @@ PreciseAlmanac::Computed PreciseAlmanac::compute(std::string_view body, const Ut
   eraApci13(t.tt1, t.tt2, &astrom, &eo);
   const Computed c = compute_at(body, t, eraEra00(t.ut1a, t.ut1b), astrom);
   const std::lock_guard<std::mutex> lock(cache_mutex_);
-  cache_[cache_next_] = CacheEntry{std::string(body), utc, dut1_s, c};
-  cache_next_ = (cache_next_ + 1) % cache_size;
-  if (cache_filled_ < cache_size) ++cache_filled_;
+  if (cache_.size() >= cache_size) cache_.clear();
+  cache_.emplace(key, c);
   return c;
 }
 

@@ -7,11 +7,12 @@
 
 #include <erfa.h>
 
-#include <array>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "fix/almanac.hpp"
@@ -81,17 +82,13 @@ class PreciseAlmanac : public Almanac {
   static Computed compute_at(std::string_view body, const TimeScales& t, double era,
                              const eraASTROM& astrom);
 
-  struct CacheEntry {
-    std::string body;
-    UtcTime utc;
-    double dut1_s = 0;
-    Computed computed;
-  };
-  static constexpr std::size_t cache_size = 32;
+  // Every place a fix reuses stays until the cache holds cache_size of
+  // them (then it starts again empty): each sight's place is computed once
+  // however many sights and trial positions the fix takes.
+  using CacheKey = std::tuple<std::string, int, int, int, int, int, double, double>;
+  static constexpr std::size_t cache_size = 1 << 17;
   mutable std::mutex cache_mutex_;
-  mutable std::array<CacheEntry, cache_size> cache_{};
-  mutable std::size_t cache_next_ = 0;
-  mutable std::size_t cache_filled_ = 0;
+  mutable std::map<CacheKey, Computed> cache_;
 };
 
 }  // namespace orbfix::precise
