@@ -112,10 +112,11 @@ struct FixSession {
   void show_problems();
   [[noreturn]] void finish();
 
-  // Shows `lines` in rows list_top - 1 .. list_bottom with Up, Down, PgUp
-  // and PgDn to move through them, until Esc or one of `exits` (upper case)
-  // is typed: returns that key (27 for Esc).
-  char page_through(const std::vector<std::string>& lines, const std::string& exits);
+  // Shows `header` on row list_top - 1 and `lines` in the rows list_top ..
+  // list_bottom below it, with Up, Down, PgUp and PgDn to move through
+  // them, until Esc or one of `exits` (upper case) is typed: returns that
+  // key (27 for Esc).
+  char page_through(const std::string& header, const std::vector<std::string>& lines, const std::string& exits);
   // Asks on row `row` with the suite's line input until `check` takes the
   // answer (trimmed of blanks): `check` gives an empty text for an answer
   // it takes, else what is wrong, which is shown on the notice row with a

@@ -16,7 +16,7 @@ namespace orbfix {
 
 namespace {
 
-constexpr int page_rows = list_bottom - list_top + 2;  // the header row above the list is paged too
+constexpr int page_rows = list_bottom - list_top + 1;
 constexpr const char* degree = "\xF8";
 
 // A text cut into lines of at most `width` characters at blanks (a word
@@ -57,13 +57,16 @@ std::string when(const UtcTime& t) {
 
 }  // namespace
 
-char FixSession::page_through(const std::vector<std::string>& lines, const std::string& exits) {
+char FixSession::page_through(const std::string& header, const std::vector<std::string>& lines,
+                              const std::string& exits) {
+  clear_row(list_top - 1);
+  con.print(header);
   std::size_t first = 0;
   const std::size_t last_first = lines.size() > page_rows ? lines.size() - page_rows : 0;
   for (;;) {
     for (int r = 0; r < page_rows; ++r) {
       const std::size_t i = first + static_cast<std::size_t>(r);
-      clear_row(list_top - 1 + r);
+      clear_row(list_top + r);
       if (i < lines.size()) con.print(" " + lines[i].substr(0, orb::screen_columns - 2));
     }
     clear_row(list_bottom + 2);
@@ -118,7 +121,7 @@ FixSession::View FixSession::show_fix() {
       con.locate(2 + static_cast<int>(i), 2);
       con.print(head[i].substr(0, orb::screen_columns - 2));
     }
-    std::vector<std::string> lines{" No  Line  Body             Time     Zn       Intercept nm  Residual nm  Used"};
+    std::vector<std::string> lines;
     for (std::size_t i = 0; i < fix.sights.size(); ++i) {
       const SightResult& s = fix.sights[i];
       const std::string intercept = fixed_text(std::fabs(s.intercept_nm), 1) + (s.intercept_nm >= 0 ? " toward" : " away");
@@ -136,7 +139,8 @@ FixSession::View FixSession::show_fix() {
         }
       }
     }
-    const char key = page_through(lines, "PS");
+    const char key =
+        page_through(" No  Line  Body             Time     Zn       Intercept nm  Residual nm  Used", lines, "PS");
     if (key == 'P') return View::plot;
     if (key != 'S') return View::list;
     save_svg();
@@ -149,7 +153,7 @@ void FixSession::show_problems() {
   for (const std::string& p : problems) {
     for (const std::string& l : wrapped(orb::cp437::text_from_utf8(p), orb::screen_columns - 2)) lines.push_back(l);
   }
-  page_through(lines, "");
+  page_through("", lines, "");
 }
 
 }  // namespace orbfix

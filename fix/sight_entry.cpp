@@ -109,7 +109,7 @@ void FixSession::enter_sight() {
   entry.intercept_nm = r.intercept_nm;
   const std::string result = orb::cp437::text_from_utf8(s.obs.body) + ": intercept " +
                              fixed_text(std::fabs(r.intercept_nm), 1) + " nm " +
-                             (r.intercept_nm >= 0 ? "toward" : "away") + ", Zn " + fixed_text(r.zn_deg, 1) + "\xF8";
+                             (r.intercept_nm >= 0 ? "toward" : "away") + ", Zn " + direction_text(r.zn_deg, 1, "\xF8");
   if (!orb::append_sight_log_line(log_path, orb::sight_log_line(entry))) {
     notice = "Could not write " + log_path + ": this sight is not logged (" + result + ")";
     return;

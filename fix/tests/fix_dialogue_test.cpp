@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/headless.hpp"
@@ -149,6 +150,25 @@ TEST_F(FixDialogue, ASightTakenOutAndTheRunAndTimeTypedGiveTheRunningFix) {
   EXPECT_EQ(r.frames.back().row_trimmed(22), " Run: course 000.0\xF8 at 12.0 kn    Fix time: 1991-06-15T20:00:00Z");
 }
 
+// A log longer than the list: the bar moves with the keys and the list
+// scrolls to keep it in view.
+TEST_F(FixDialogue, TheBarScrollsThroughALongList) {
+  const auto a = program_almanac();
+  const LoggedSight one = stars_seen(*a, at(3, 30), 33.5, 118.4, 33.7, 118.1, 1).front();
+  std::vector<LoggedSight> many(30, one);
+  write_log(many);
+  const RunResult r = run((std::string(keys::end) += keys::page_up) += (std::string(keys::up) += keys::home) += esc);
+  ASSERT_EQ(r.frames.size(), 5u);
+  // (frame, the row of the bar, the log line on it)
+  for (const auto& [frame, bar_row, line] :
+       {std::tuple{1, list_bottom, 31}, std::tuple{2, list_top, 15}, std::tuple{3, list_top, 14},
+        std::tuple{4, list_top, 2}}) {
+    const orb::Screen& f = r.frames[static_cast<std::size_t>(frame)];
+    EXPECT_EQ(f.cell(bar_row, 1).colours, (orb::Colours{0, 7})) << frame;
+    EXPECT_EQ(std::stoi(f.row_trimmed(bar_row).substr(5, 3)), line) << frame;
+  }
+}
+
 // Bad values of the run and the fix time are refused with a beep and the
 // rule, as the command line refuses them, and asked again.
 TEST_F(FixDialogue, BadRunAndTimeEntriesAreAskedAgain) {
@@ -264,14 +284,29 @@ TEST_F(FixDialogue, OneSightGivesItsLineOfPosition) {
   EXPECT_EQ(one.row_trimmed(list_top).substr(0, 9), "   1  3  ");
 }
 
-// Lines left out are counted on the first screen and B lists them.
-TEST_F(FixDialogue, TheBadLinesAreCountedAndShown) {
+// Lines left out are counted on the first screen and B lists them; with
+// more than a screenful, they and the fix's warnings are paged.
+TEST_F(FixDialogue, TheBadLinesAreCountedShownAndPaged) {
   const auto a = program_almanac();
-  write_log(stars_seen(*a, at(3, 30), 33.5, 118.4, 33.7, 118.1, 2), "1991-06-15T03:40:00Z,SIRUS,,9,30,33.7,118.1");
-  const RunResult r = run("B" + std::string(esc) + esc);
-  EXPECT_EQ(r.frames.front().row_trimmed(2), " SightLog.csv: 2 usable sights, 1 line left out (B shows them)");
-  const orb::Screen& bad = frame_with(r, 1, " Lines of SightLog.csv left out");
-  EXPECT_EQ(bad.row_trimmed(list_top - 1), " SightLog.csv line 4: body \"SIRUS\" is not in the catalogue");
+  std::string bad;
+  for (int i = 0; i < 25; ++i) bad += (i ? "\n" : "") + std::string("1991-06-15T03:40:00Z,SIRUS,,9,30,33.7,118.1");
+  write_log(stars_seen(*a, at(3, 30), 33.5, 118.4, 33.7, 118.1, 2), bad);
+  const std::string page_down(keys::page_down);
+  const RunResult r = run("B" + page_down + esc + "F" + page_down + esc + esc);
+  EXPECT_EQ(r.frames.front().row_trimmed(2), " SightLog.csv: 2 usable sights, 25 lines left out (B shows them)");
+  const orb::Screen& bad_lines = frame_with(r, 1, " Lines of SightLog.csv left out");
+  EXPECT_EQ(bad_lines.row_trimmed(list_top), " SightLog.csv line 4: body \"SIRUS\" is not in the catalogue");
+  EXPECT_EQ(bad_lines.row_trimmed(22), " Lines 1-16 of 25");
+  const orb::Screen& bad_end = r.frames[2];
+  EXPECT_EQ(bad_end.row_trimmed(list_bottom), " SightLog.csv line 28: body \"SIRUS\" is not in the catalogue");
+  EXPECT_EQ(bad_end.row_trimmed(22), " Lines 10-25 of 25");
+  // The fix's last page: its own warning after the lines left out, the
+  // table's header kept above.
+  const orb::Screen& fix_end = r.frames[5];
+  EXPECT_EQ(fix_end.row_trimmed(1).rfind(" FIX  ", 0), 0u) << fix_end.row_trimmed(1);
+  EXPECT_EQ(fix_end.row_trimmed(list_top - 1).rfind(" No  Line  Body", 0), 0u);
+  EXPECT_TRUE(shows(fix_end, "  two sights: the fix is exactly determined"));
+  EXPECT_TRUE(shows(fix_end, "line 28: body"));
 }
 
 }  // namespace
