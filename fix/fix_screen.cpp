@@ -140,7 +140,7 @@ FixSession::View FixSession::show_fix() {
       }
     }
     const char key =
-        page_through(" No  Line  Body             Time     Zn       Intercept nm  Residual nm  Used", lines, "PS");
+        page_through("  No  Line  Body             Time     Zn       Intercept nm  Residual nm  Used", lines, "PS");
     if (key == 'P') return View::plot;
     if (key != 'S') return View::list;
     save_svg();

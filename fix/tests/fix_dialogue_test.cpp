@@ -304,7 +304,7 @@ TEST_F(FixDialogue, TheBadLinesAreCountedShownAndPaged) {
   // table's header kept above.
   const orb::Screen& fix_end = r.frames[5];
   EXPECT_EQ(fix_end.row_trimmed(1).rfind(" FIX  ", 0), 0u) << fix_end.row_trimmed(1);
-  EXPECT_EQ(fix_end.row_trimmed(list_top - 1).rfind(" No  Line  Body", 0), 0u);
+  EXPECT_EQ(fix_end.row_trimmed(list_top - 1).rfind("  No  Line  Body", 0), 0u);
   EXPECT_TRUE(shows(fix_end, "  two sights: the fix is exactly determined"));
   EXPECT_TRUE(shows(fix_end, "line 28: body"));
 }
