@@ -9,6 +9,7 @@
 #include "fix/command_line.hpp"
 #include "fix/fix_dialogue.hpp"
 #include "fix/fix_solver.hpp"
+#include "fix/log_entry.hpp"
 #include "fix/sheet_text.hpp"
 
 namespace orbfix {
@@ -95,22 +96,10 @@ void FixSession::enter_sight() {
   // Reduced from its own DR as the fix reduces it: Ho, Zn and the intercept.
   const FixResult one = compute_fix({s}, *almanac, FixOptions{});
   const SightResult& r = one.sights.front();
-  orb::SightLogEntry entry;
-  entry.utc = format_utc(s.obs.utc);
-  entry.body = s.obs.body;
-  entry.limb = s.obs.limb;
-  entry.eye_ft = s.obs.eye_ft;
-  entry.hs_deg = s.obs.hs_deg;
-  entry.lat_n = s.lat_n;
-  entry.lon_w = s.lon_w;
-  entry.ho_deg = r.ho_deg;
-  entry.hc_deg = r.ho_deg - r.intercept_nm / 60.0;
-  entry.zn_deg = r.zn_deg;
-  entry.intercept_nm = r.intercept_nm;
   const std::string result = orb::cp437::text_from_utf8(s.obs.body) + ": intercept " +
                              fixed_text(std::fabs(r.intercept_nm), 1) + " nm " +
                              (r.intercept_nm >= 0 ? "toward" : "away") + ", Zn " + direction_text(r.zn_deg, 1, "\xF8");
-  if (!orb::append_sight_log_line(log_path, orb::sight_log_line(entry))) {
+  if (!orb::append_sight_log_line(log_path, orb::sight_log_line(log_entry(s, r)))) {
     notice = "Could not write " + log_path + ": this sight is not logged (" + result + ")";
     return;
   }

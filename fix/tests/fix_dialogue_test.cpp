@@ -15,6 +15,7 @@
 #include "common/sight_log_writer.hpp"
 #include "fix/almanac_factory.hpp"
 #include "fix/fix_dialogue.hpp"
+#include "fix/log_entry.hpp"
 #include "fix/tests/fix_fixture.hpp"
 #include "sight/tests/sight_fixture.hpp"
 
@@ -32,17 +33,15 @@ std::unique_ptr<Almanac> program_almanac() { return make_almanac(default_almanac
 void write_log(const std::vector<LoggedSight>& sights, const std::string& extra_line = {}) {
   std::filesystem::remove("SightLog.csv");
   for (const LoggedSight& s : sights) {
-    orb::SightLogEntry e;
-    e.utc = format_utc(s.obs.utc);
-    e.body = s.obs.body;
-    e.limb = s.obs.limb;
-    e.eye_ft = s.obs.eye_ft;
-    e.hs_deg = s.obs.hs_deg;
-    e.lat_n = s.lat_n;
-    e.lon_w = s.lon_w;
-    ASSERT_TRUE(orb::append_sight_log_line("SightLog.csv", orb::sight_log_line(e)));
+    ASSERT_TRUE(orb::append_sight_log_line("SightLog.csv", orb::sight_log_line(log_entry(s, {}))));
   }
   if (!extra_line.empty()) std::ofstream("SightLog.csv", std::ios::app) << extra_line << "\n";
+}
+
+// `count` stars seen from 33 30.0 N, 118 24.0 W at 03:30, one a minute,
+// logged with the DR 33 42.0 N, 118 06.0 W (some 20 nm off).
+std::vector<LoggedSight> stars_from_the_truth(std::size_t count) {
+  return stars_seen(*program_almanac(), at(3, 30), 33.5, 118.4, 33.7, 118.1, count);
 }
 
 class FixDialogue : public orbsight::testing::InTemporaryDirectory {
@@ -98,8 +97,7 @@ TEST_F(FixDialogue, WithoutALogTheFirstScreenSaysSoAndEscEnds) {
 // Four stars seen from 33 30.0 N, 118 24.0 W, the DR some 20 nm off: the fix
 // screen gives the truth, and the list numbers the sights as the sheet does.
 TEST_F(FixDialogue, TheFixOfSightsBuiltFromATruthComesBackToIt) {
-  const auto a = program_almanac();
-  const std::vector<LoggedSight> sights = stars_seen(*a, at(3, 30), 33.5, 118.4, 33.7, 118.1, 4);
+  const std::vector<LoggedSight> sights = stars_from_the_truth(4);
   ASSERT_EQ(sights.size(), 4u);
   write_log(sights);
   const RunResult r = run(std::string("F") + esc + esc);
@@ -153,8 +151,7 @@ TEST_F(FixDialogue, ASightTakenOutAndTheRunAndTimeTypedGiveTheRunningFix) {
 // A log longer than the list: the bar moves with the keys and the list
 // scrolls to keep it in view.
 TEST_F(FixDialogue, TheBarScrollsThroughALongList) {
-  const auto a = program_almanac();
-  const LoggedSight one = stars_seen(*a, at(3, 30), 33.5, 118.4, 33.7, 118.1, 1).front();
+  const LoggedSight one = stars_from_the_truth(1).front();
   std::vector<LoggedSight> many(30, one);
   write_log(many);
   const RunResult r = run((std::string(keys::end) += keys::page_up) += (std::string(keys::up) += keys::home) += esc);
@@ -172,8 +169,7 @@ TEST_F(FixDialogue, TheBarScrollsThroughALongList) {
 // Bad values of the run and the fix time are refused with a beep and the
 // rule, as the command line refuses them, and asked again.
 TEST_F(FixDialogue, BadRunAndTimeEntriesAreAskedAgain) {
-  const auto a = program_almanac();
-  write_log(stars_seen(*a, at(3, 30), 33.5, 118.4, 33.7, 118.1, 3));
+  write_log(stars_from_the_truth(3));
   const RunResult r = run("C400\r90\r-3\r5\rTyesterday\r\r" + std::string(esc));
   EXPECT_EQ(r.beeps, 3);
   EXPECT_TRUE(any_frame_shows(r, "\"400\" is not a course from 0 to 360 degrees"));
@@ -235,8 +231,7 @@ TEST_F(FixDialogue, ANewSightIsCheckedEntryByEntryAndAppended) {
 
 // The Sun asks for its limb; the DR defaults to the previous sight's.
 TEST_F(FixDialogue, TheSunsLimbIsAskedAndTheDrDefaultsToThePreviousSights) {
-  const auto a = program_almanac();
-  write_log(stars_seen(*a, at(3, 30), 33.5, 118.4, 33.7, 118.1, 2));
+  write_log(stars_from_the_truth(2));
   const RunResult r = run("N1991-06-15T19:30:00Z\rSun\rx\rl\r9\r78.1667\r\r\r" + std::string(esc));
   EXPECT_EQ(r.beeps, 1);
   EXPECT_TRUE(any_frame_shows(r, "\"x\" is not L or U"));
@@ -256,8 +251,7 @@ TEST_F(FixDialogue, ASightThatCannotBeLoggedGivesANotice) {
 // The plot fills the screen above the help line with the sheet; S writes the
 // SVG under the default name or the one typed, or says why it could not.
 TEST_F(FixDialogue, ThePlotAndTheSvg) {
-  const auto a = program_almanac();
-  write_log(stars_seen(*a, at(3, 30), 33.5, 118.4, 33.7, 118.1, 3));
+  write_log(stars_from_the_truth(3));
   const RunResult r = run("PS\rSno/such/dir/x.svg\r" + std::string(esc) + "S" + "Mine.svg\r" + esc);
   const orb::Screen& plot = frame_with(r, help_row, " F Fix  S Save SVG  Esc Back");
   bool fix_drawn = false;
@@ -277,8 +271,7 @@ TEST_F(FixDialogue, ThePlotAndTheSvg) {
 
 // One sight chosen: its line of position, no fix.
 TEST_F(FixDialogue, OneSightGivesItsLineOfPosition) {
-  const auto a = program_almanac();
-  write_log(stars_seen(*a, at(3, 30), 33.5, 118.4, 33.7, 118.1, 2));
+  write_log(stars_from_the_truth(2));
   const RunResult r = run(" F" + std::string(esc) + esc);
   const orb::Screen& one = frame_with(r, 1, " ONE SIGHT: NO FIX");
   EXPECT_EQ(one.row_trimmed(list_top).substr(0, 9), "   1  3  ");
@@ -287,10 +280,9 @@ TEST_F(FixDialogue, OneSightGivesItsLineOfPosition) {
 // Lines left out are counted on the first screen and B lists them; with
 // more than a screenful, they and the fix's warnings are paged.
 TEST_F(FixDialogue, TheBadLinesAreCountedShownAndPaged) {
-  const auto a = program_almanac();
   std::string bad;
   for (int i = 0; i < 25; ++i) bad += (i ? "\n" : "") + std::string("1991-06-15T03:40:00Z,SIRUS,,9,30,33.7,118.1");
-  write_log(stars_seen(*a, at(3, 30), 33.5, 118.4, 33.7, 118.1, 2), bad);
+  write_log(stars_from_the_truth(2), bad);
   const std::string page_down(keys::page_down);
   const RunResult r = run("B" + page_down + esc + "F" + page_down + esc + esc);
   EXPECT_EQ(r.frames.front().row_trimmed(2), " SightLog.csv: 2 usable sights, 25 lines left out (B shows them)");

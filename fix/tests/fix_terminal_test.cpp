@@ -6,6 +6,7 @@
 
 #include "common/sight_log_writer.hpp"
 #include "fix/almanac_factory.hpp"
+#include "fix/log_entry.hpp"
 #include "fix/tests/fix_fixture.hpp"
 #include "tests/support/pty_session.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -22,14 +23,7 @@ TEST(FixTerminal, ListFixPlotAndEndIn25And24Rows) {
     SCOPED_TRACE(std::to_string(rows) + " rows");
     orb::support::TempDir dir;
     for (const LoggedSight& s : stars_seen(*a, at(3, 30), 33.5, 118.4, 33.7, 118.1, 4)) {
-      orb::SightLogEntry e;
-      e.utc = format_utc(s.obs.utc);
-      e.body = s.obs.body;
-      e.eye_ft = s.obs.eye_ft;
-      e.hs_deg = s.obs.hs_deg;
-      e.lat_n = s.lat_n;
-      e.lon_w = s.lon_w;
-      ASSERT_TRUE(orb::append_sight_log_line(dir.file("SightLog.csv"), orb::sight_log_line(e)));
+      ASSERT_TRUE(orb::append_sight_log_line(dir.file("SightLog.csv"), orb::sight_log_line(log_entry(s, {}))));
     }
     const termios before = orb::support::fresh_terminal_settings();
     orb::pty::Options o;
