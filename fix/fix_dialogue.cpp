@@ -117,11 +117,14 @@ std::string FixSession::ask(int row, const std::string& prompt,
     clear_row(row);
     con.locate(row, 2);
     const std::string answer = trimmed(con.input_line(prompt + "? "));
+    // A long answer runs on into the rows below the prompt.
+    const int answer_end = std::max(row, con.screen().row() - 1);
     const std::string wrong = check(answer);
     if (wrong.empty()) {
       clear_row(notice_row);
       return answer;
     }
+    for (int r = row + 1; r <= std::min(answer_end, notice_row - 1); ++r) clear_row(r);
     con.beep();
     notice = wrong;
     show_notice();

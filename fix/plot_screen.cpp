@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/cp437.hpp"
 #include "fix/fix_dialogue.hpp"
 #include "fix/sheet_screen.hpp"
 #include "fix/sheet_svg.hpp"
@@ -46,18 +47,22 @@ FixSession::View FixSession::show_plot() {
 }
 
 void FixSession::save_svg() {
-  const std::string name = ask(notice_row, "SVG file name [" + svg_path + "]", [](const std::string&) {
+  // Asked above the notice row, so that the longest answer the line input
+  // takes ends before the blank row 24.
+  const std::string name = ask(list_bottom, "SVG file name [" + svg_path + "]", [](const std::string&) {
     return std::string();
   });
-  const std::string path = name.empty() ? svg_path : name;
+  const std::string shown = name.empty() ? svg_path : name;
+  // Typed in the code page; the file system's names are UTF-8.
+  const std::string path = orb::cp437::text_to_utf8(shown);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   const int open_error = out ? 0 : errno;
   if (out) out << render_sheet_svg(fix);
   if (out && out.flush()) {
-    svg_path = path;
-    notice = path + " written";
+    svg_path = shown;
+    notice = shown + " written";
   } else {
-    notice = path + " could not be written" + (open_error != 0 ? std::string(": ") + std::strerror(open_error) : "");
+    notice = shown + " could not be written" + (open_error != 0 ? std::string(": ") + std::strerror(open_error) : "");
   }
 }
 

@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* entry_help = " Enter Take the answer  Esc Clear the line  Backspace Take back a character";
 
-std::string quoted(const std::string& answer) { return "\"" + orb::cp437::text_from_utf8(answer) + "\""; }
+// A typed answer (already in the code page) quoted for a notice.
+std::string quoted(const std::string& answer) { return "\"" + answer + "\""; }
 
 // An angle typed as the log writes it (decimal, dd:mm:ss or dd:mm.m, a
 // minus sign allowed) within [lo, hi]; nothing otherwise.

@@ -170,8 +170,13 @@ TEST_F(FixDialogue, TheBarScrollsThroughALongList) {
 // rule, as the command line refuses them, and asked again.
 TEST_F(FixDialogue, BadRunAndTimeEntriesAreAskedAgain) {
   write_log(stars_from_the_truth(3));
-  const RunResult r = run("C400\r90\r-3\r5\rTyesterday\r\r" + std::string(esc));
-  EXPECT_EQ(r.beeps, 3);
+  const std::string long_line(200, '9');
+  const RunResult r = run("C400\r1e309\r" + long_line + "\r90\r-3\rnan\r5\rTyesterday\r\r" + std::string(esc));
+  EXPECT_EQ(r.beeps, 6);
+  // The long answer is gone with its refusal: the rows it ran into are blank.
+  const orb::Screen& speed = frame_with(r, 7, " Speed made good, knots?");
+  EXPECT_EQ(speed.row_trimmed(6), "");
+  EXPECT_EQ(speed.row_trimmed(8), "");
   EXPECT_TRUE(any_frame_shows(r, "\"400\" is not a course from 0 to 360 degrees"));
   EXPECT_TRUE(any_frame_shows(r, "\"-3\" is not a speed from 0 to 60 knots"));
   EXPECT_TRUE(any_frame_shows(r, "\"yesterday\" is not a time (YYYY-MM-DDTHH:MM:SSZ)"));
@@ -184,11 +189,11 @@ TEST_F(FixDialogue, BadRunAndTimeEntriesAreAskedAgain) {
 // from its DR (Hc and Zn by the tests' own formulas).
 TEST_F(FixDialogue, ANewSightIsCheckedEntryByEntryAndAppended) {
   const RunResult r =
-      run("N1991-06-15 25:00\r1991-06-15T05:30:00Z\rsirus\rsirius\r-2\r9\r95\r35:10:00\r\r33.5\r118:24.0\r" +
+      run("N1991-06-15 25:00\r1991-06-15T05:30:00Z\rsirus\r\xC3\xA9toile\rsirius\r-2\r9\r95\r35:10:00\r\r33.5\r118:24.0\r" +
           std::string(esc));
-  EXPECT_EQ(r.beeps, 5);
+  EXPECT_EQ(r.beeps, 6);
   for (const char* refusal :
-       {"\"1991-06-15 25:00\" is not a time", "\"sirus\" is not in the almanac's catalogue",
+       {"\"1991-06-15 25:00\" is not a time", "\"sirus\" is not in the almanac's catalogue", "\"\x82toile\" is not in the almanac's catalogue",
         "\"-2\" is not a height from 0 to 1000 feet", "\"95\" is not an altitude from 0 to 90 degrees",
         "The DR is needed: there is no earlier sight"}) {
     EXPECT_TRUE(any_frame_shows(r, refusal)) << refusal;
