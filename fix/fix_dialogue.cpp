@@ -181,6 +181,8 @@ void FixSession::draw_list() {
     con.print(no_log_text);
   } else if (!log_error.empty()) {
     con.print(log_error.substr(0, orb::screen_columns - 2));
+    con.locate(3, 2);
+    con.print("N types in a new sight");
   } else {
     std::string status = log_path + ": " + std::to_string(sights.size()) +
                          (sights.size() == 1 ? " usable sight" : " usable sights");

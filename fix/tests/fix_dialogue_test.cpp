@@ -92,6 +92,13 @@ TEST_F(FixDialogue, WithoutALogTheFirstScreenSaysSoAndEscEnds) {
   const RunResult f = run(std::string("F") + "Q");
   EXPECT_TRUE(shows(f.frames.back(), "There is no sight to fix from: N types one in"));
   EXPECT_EQ(f.ending, RunResult::Ending::ended);
+  // An empty log, and a log with its header only, say so and offer N too.
+  write_file("SightLog.csv", "");
+  const RunResult empty = run(esc);
+  EXPECT_EQ(empty.frames.front().row_trimmed(2), " SightLog.csv: empty, no header line");
+  EXPECT_EQ(empty.frames.front().row_trimmed(3), " N types in a new sight");
+  write_file("SightLog.csv", "utc,body,limb,eye_ft,hs,lat_n,lon_w\n");
+  EXPECT_EQ(run(esc).frames.front().row_trimmed(2), " SightLog.csv: 0 usable sights: N types in a new sight");
 }
 
 // Four stars seen from 33 30.0 N, 118 24.0 W, the DR some 20 nm off: the fix
