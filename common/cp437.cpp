@@ -95,4 +95,33 @@ std::string text_to_utf8(std::string_view text) {
   return out;
 }
 
+std::string text_from_utf8(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 4;
+    bool whole = extra < 4 && i + extra < utf8.size();
+    std::uint32_t code_point = extra == 0 ? lead : lead & (0x3Fu >> extra);
+    for (std::size_t k = 1; whole && k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      whole = (next >> 6) == 0x2;
+      code_point = (code_point << 6) | (next & 0x3Fu);
+    }
+    if (!whole) {
+      out.push_back('?');
+      ++i;
+      continue;
+    }
+    std::optional<std::uint8_t> byte = from_code_point(code_point);
+    for (std::size_t b = 1; !byte && code_point >= 0x80 && b < 0x20; ++b) {
+      if (code_points[b] == code_point) byte = static_cast<std::uint8_t>(b);
+    }
+    out.push_back(byte ? static_cast<char>(*byte) : '?');
+    i += extra + 1;
+  }
+  return out;
+}
+
 }  // namespace orb::cp437

@@ -19,5 +19,9 @@ std::string_view to_utf8(std::uint8_t byte);
 std::optional<std::uint8_t> from_code_point(std::uint32_t code_point);
 // A whole code-page-437 text as UTF-8.
 std::string text_to_utf8(std::string_view text);
+// A UTF-8 text in the code page, for the screen: each character the code
+// page has as its byte (the pictures of 1..31 too), '?' for any other character, for a control
+// character and for each byte of a broken sequence.
+std::string text_from_utf8(std::string_view utf8);
 
 }  // namespace orb::cp437

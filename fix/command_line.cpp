@@ -23,14 +23,6 @@ const char* const usage_text =
 
 namespace {
 
-std::optional<double> number(const std::string& t) {
-  double v = 0;
-  const char* end = t.data() + t.size();
-  const auto r = std::from_chars(t.data(), end, v, std::chars_format::fixed);
-  if (t.empty() || r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
 std::optional<int> whole(std::string_view t) {
   int v = 0;
   const char* end = t.data() + t.size();
@@ -58,6 +50,26 @@ std::optional<std::vector<LineRange>> line_list(const std::string& text) {
 
 }  // namespace
 
+std::optional<double> decimal_value(std::string_view t) {
+  double v = 0;
+  const char* end = t.data() + t.size();
+  const auto r = std::from_chars(t.data(), end, v, std::chars_format::fixed);
+  if (t.empty() || r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<double> course_value(std::string_view text) {
+  const auto d = decimal_value(text);
+  if (!d || *d < 0 || *d > 360) return std::nullopt;
+  return *d == 360 ? 0.0 : *d;
+}
+
+std::optional<double> speed_value(std::string_view text) {
+  const auto d = decimal_value(text);
+  if (!d || *d < 0 || *d > 60) return std::nullopt;
+  return d;
+}
+
 ParsedCommand parse_command_line(const std::vector<std::string>& args) {
   ParsedCommand out;
   Command c;
@@ -84,7 +96,7 @@ ParsedCommand parse_command_line(const std::vector<std::string>& args) {
     if (args.size() < 3) return fail("--place needs a body and a time");
     c.body = args[1];
     const auto t = parse_utc(args[2]);
-    if (!t) return fail("--place: \"" + args[2] + "\" is not a time (YYYY-MM-DDTHH:MM:SSZ)");
+    if (!t) return fail("--place: \"" + args[2] + "\" is not " + time_rule);
     c.place_utc = *t;
     i = 3;
   } else {
@@ -130,16 +142,14 @@ ParsedCommand parse_command_line(const std::vector<std::string>& args) {
       if (!n || *n < 1) return fail("--last: \"" + v + "\" is not a number of sights from 1 up");
       c.last = *n;
     } else if (o == "--course") {
-      const auto d = number(v);
-      if (!d || *d < 0 || *d > 360) return fail("--course: \"" + v + "\" is not a course from 0 to 360 degrees");
-      c.course_deg = *d == 360 ? 0.0 : *d;
+      c.course_deg = course_value(v);
+      if (!c.course_deg) return fail("--course: \"" + v + "\" is not " + course_rule);
     } else if (o == "--speed") {
-      const auto d = number(v);
-      if (!d || *d < 0 || *d > 60) return fail("--speed: \"" + v + "\" is not a speed from 0 to 60 knots");
-      c.speed_kn = *d;
+      c.speed_kn = speed_value(v);
+      if (!c.speed_kn) return fail("--speed: \"" + v + "\" is not " + speed_rule);
     } else if (o == "--at") {
       const auto t = parse_utc(v);
-      if (!t) return fail("--at: \"" + v + "\" is not a time (YYYY-MM-DDTHH:MM:SSZ)");
+      if (!t) return fail("--at: \"" + v + "\" is not " + time_rule);
       c.at = *t;
     }
   }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fix/utc_time.hpp"
@@ -42,6 +43,19 @@ struct ParsedCommand {
 
 // `args` without the program name.
 ParsedCommand parse_command_line(const std::vector<std::string>& args);
+
+// The checks of the values, shared by the command line and the
+// interactive program: the value, or nothing for a text that is not one.
+// A finite decimal number and nothing else ("12.5"; no blanks, no exponent).
+std::optional<double> decimal_value(std::string_view text);
+// A true course made good, 0 to 360 degrees (360 is taken as 0).
+std::optional<double> course_value(std::string_view text);
+// A speed made good, 0 to 60 knots.
+std::optional<double> speed_value(std::string_view text);
+// What the checks ask for, in the words of their messages.
+inline constexpr const char* course_rule = "a course from 0 to 360 degrees";
+inline constexpr const char* speed_rule = "a speed from 0 to 60 knots";
+inline constexpr const char* time_rule = "a time (YYYY-MM-DDTHH:MM:SSZ)";
 
 // The usage text, for --help and after a usage error.
 extern const char* const usage_text;

@@ -1,11 +1,17 @@
-// ORBFIX: the position from several sights.
+// ORBFIX: the position from several sights. With no argument, on a
+// terminal, the program on the screen; otherwise a command.
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "common/program.hpp"
+#include "fix/fix_dialogue.hpp"
 #include "fix/run_command.hpp"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty() && ::isatty(STDIN_FILENO) == 1) return orb::run_program(orbfix::run_fix_dialogue);
   return orbfix::run_command(args, std::cout, std::cerr);
 }

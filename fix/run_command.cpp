@@ -49,7 +49,8 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
   const Command& c = *parsed.command;
   switch (c.kind) {
     case Command::Kind::interactive:
-      err << "ORBFIX: the interactive program is not built yet; use it as a command:\n" << usage_text;
+      // On a terminal main runs the program on the screen instead.
+      err << "ORBFIX: no command given, and no terminal for the program on the screen\n" << usage_text;
       return 2;
     case Command::Kind::help:
       out << "ORBFIX: the position from several sights of the sight log.\n" << usage_text;

@@ -69,10 +69,6 @@ std::uint8_t line_glyph(const SheetSegment& s) {
   return sheet_glyph::falling;
 }
 
-char number_glyph(std::size_t index) {
-  return index < 9 ? static_cast<char>('1' + index) : index < 35 ? static_cast<char>('A' + (index - 9)) : '#';
-}
-
 void draw_margin(Plot& p, const FixResult& fix, const SheetPalette& pal, int row) {
   std::string text;
   // The longest round length that fits a third of the width.
@@ -97,6 +93,10 @@ void draw_margin(Plot& p, const FixResult& fix, const SheetPalette& pal, int row
 }
 
 }  // namespace
+
+char sight_mark(std::size_t index) {
+  return index < 9 ? static_cast<char>('1' + index) : index < 35 ? static_cast<char>('A' + (index - 9)) : '#';
+}
 
 void draw_sheet(orb::Screen& screen, const FixResult& fix, ScreenArea area, const SheetPalette& pal) {
   const int top = std::clamp(area.top, 1, orb::screen_rows);
@@ -155,7 +155,7 @@ void draw_sheet(orb::Screen& screen, const FixResult& fix, ScreenArea area, cons
     const std::uint8_t fg = !s.used ? pal.left_out : s.advanced ? pal.advanced : pal.line;
     p.walk(*ps.lop, [&](int c, int r, int k) {
       if (k == 0) {
-        p.put(c, r, static_cast<std::uint8_t>(number_glyph(ps.index)), bg, fg);
+        p.put(c, r, static_cast<std::uint8_t>(sight_mark(ps.index)), bg, fg);
       } else if (!s.advanced || (k / 2) % 2 == 0) {
         p.put(c, r, glyph, fg, bg);
       }

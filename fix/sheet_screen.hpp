@@ -17,6 +17,7 @@
 // ("├───┤ 2 nm"), the graticule's spacing and the key.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "common/screen.hpp"
@@ -62,6 +63,10 @@ inline constexpr std::uint8_t ellipse = 0xF9;
 inline constexpr std::uint8_t second = 'x';
 inline constexpr std::uint8_t fix = 0x0F;
 }  // namespace sheet_glyph
+
+// The mark of the sight at `index` (0-based) of the record: '1'..'9', then
+// 'A'..'Z', '#' past them; the sheet labels its line with it.
+char sight_mark(std::size_t index);
 
 // Clears the rectangle to the palette's background and draws the sheet in
 // it. The screen's cursor and colours are left as they were.

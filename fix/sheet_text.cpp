@@ -9,7 +9,7 @@ namespace orbfix {
 namespace {
 
 // "DD°MM.m'H": degrees (at least `degree_digits` wide) and rounded
-// minutes of a magnitude.
+// minutes of a magnitude; no letter after it when `hemisphere` is 0.
 std::string angle_text(double magnitude, int degree_digits, const std::string& degree_sign, bool whole,
                        char hemisphere) {
   const double tenths_per_degree = whole ? 60.0 : 600.0;
@@ -20,13 +20,13 @@ std::string angle_text(double magnitude, int degree_digits, const std::string& d
   if (whole) {
     std::snprintf(buf, sizeof buf, "%0*lld", degree_digits, degrees);
     std::string out = buf + degree_sign;
-    std::snprintf(buf, sizeof buf, "%02lld'%c", rest, hemisphere);
-    return out + buf;
+    std::snprintf(buf, sizeof buf, "%02lld'", rest);
+    return out + buf + (hemisphere != 0 ? std::string(1, hemisphere) : std::string());
   }
   std::snprintf(buf, sizeof buf, "%0*lld", degree_digits, degrees);
   std::string out = buf + degree_sign;
-  std::snprintf(buf, sizeof buf, "%02lld.%lld'%c", rest / 10, rest % 10, hemisphere);
-  return out + buf;
+  std::snprintf(buf, sizeof buf, "%02lld.%lld'", rest / 10, rest % 10);
+  return out + buf + (hemisphere != 0 ? std::string(1, hemisphere) : std::string());
 }
 
 }  // namespace
@@ -38,6 +38,18 @@ std::string latitude_text(double lat_n, const std::string& degree_sign, bool who
 std::string longitude_text(double lon_w, const std::string& degree_sign, bool whole_minutes) {
   const double lon = orb::angle_180(lon_w);
   return angle_text(std::fabs(lon), 3, degree_sign, whole_minutes, lon < 0 && lon > -180 ? 'E' : 'W');
+}
+
+std::string altitude_text(double degrees, const std::string& degree_sign) {
+  const std::string text = angle_text(std::fabs(degrees), 2, degree_sign, false, 0);
+  return degrees < 0 && text.find_first_of("123456789") != std::string::npos ? "-" + text : text;
+}
+
+std::string direction_text(double degrees, int decimals, const std::string& degree_sign) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%0*.*f", decimals > 0 ? 4 + decimals : 3, decimals,
+                orb::display_direction(degrees, decimals));
+  return buf + degree_sign;
 }
 
 std::string clock_text(const UtcTime& t) {

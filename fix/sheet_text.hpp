@@ -17,6 +17,12 @@ std::string latitude_text(double lat_n, const std::string& degree_sign, bool who
 // A longitude (degrees west positive, any value, taken in -180..180) as
 // "118°25.9'W" or "118°26'W"; 0 and 180 are written with "W".
 std::string longitude_text(double lon_w, const std::string& degree_sign, bool whole_minutes = false);
+// An altitude (degrees, -90..90) as "78°10.0'", a minus sign before a
+// negative one that does not round to zero.
+std::string altitude_text(double degrees, const std::string& degree_sign);
+// A true direction (degrees, any value) in three figures as navigators
+// write it, "077°" or with `decimals` "015.2°"; never 360.
+std::string direction_text(double degrees, int decimals, const std::string& degree_sign);
 // The time of day as "HH:MM", seconds rounded to the minute.
 std::string clock_text(const UtcTime& t);
 // A number with the given decimals ("%.*f"), a minus sign only when the

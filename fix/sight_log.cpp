@@ -133,7 +133,7 @@ struct LineReader {
       }
       s.obs.limb = l == "L" || l == "l" ? 'L' : 'U';
     }
-    std::string e = optional_number(eye_ft, 0, 1000, s.obs.eye_ft, " feet");
+    std::string e = optional_number(eye_ft, 0, sight_log_max_eye_ft, s.obs.eye_ft, " feet");
     if (!e.empty()) return e;
     const auto alt = parse_altitude(field(hs));
     if (!alt) return "hs " + shown(field(hs)) + " is not an altitude (78.1667, 78:10:00 or 78:10.0)";

@@ -20,6 +20,8 @@ namespace orbfix {
 
 inline constexpr std::size_t sight_log_size_limit = 16u * 1024u * 1024u;
 inline constexpr std::size_t sight_log_line_limit = 4096;
+// The highest height of eye a line may give, feet.
+inline constexpr double sight_log_max_eye_ft = 1000;
 // The lines left out are named one by one up to this many; the rest in one
 // line with their count and range, so a log of garbage gives a report of
 // sane size.

@@ -39,4 +39,13 @@ TEST(Cp437, EveryUpperByteComesBackFromItsGlyph) {
   EXPECT_EQ(orb::cp437::from_code_point(0x20AC), std::nullopt);  // the euro sign is not in the code page
 }
 
+TEST(Cp437, UtfEightTextsComeIntoTheCodePage) {
+  struct Case { const char* utf8; const char* cp437; };
+  for (const Case& c : {Case{"33\u00b0 30.1' N", "33\xF8 30.1' N"}, Case{"AL NA'IR", "AL NA'IR"},
+                        Case{"\u2191\u2193 \u2591", "\x18\x19 \xB0"}, Case{"5 \u20ac", "5 ?"},
+                        Case{"a\x01" "b", "a?b"}, Case{"\xC3", "?"}, Case{"\xE2\x96x", "??x"}, Case{"\xFF", "?"}}) {
+    EXPECT_EQ(orb::cp437::text_from_utf8(c.utf8), c.cp437) << c.utf8;
+  }
+}
+
 }  // namespace

@@ -11,49 +11,6 @@
 namespace orbfix::testing {
 namespace {
 
-// Distance in nautical miles on the sphere, by the haversine.
-double nm_between(double lat1, double lon1, double lat2, double lon2) {
-  const double dlat = (lat2 - lat1) * rad, dlon = (lon2 - lon1) * rad;
-  const double h = std::pow(std::sin(dlat / 2), 2) + std::cos(lat1 * rad) * std::cos(lat2 * rad) * std::pow(std::sin(dlon / 2), 2);
-  return 2 * std::asin(std::sqrt(h)) / rad * 60.0;
-}
-
-LoggedSight built(const Almanac& a, int line, const std::string& body, const UtcTime& t, double true_lat,
-                  double true_lon, double dr_lat, double dr_lon, char limb = 0) {
-  LoggedSight s = logged(line, body, t, 0, dr_lat, dr_lon, limb);
-  s.obs.hs_deg = hs_seen_from(a, s.obs, true_lat, true_lon);
-  return s;
-}
-
-// Up to `count` stars between 15 and 75 degrees high at (lat, lon) at `t`,
-// at least 40 degrees apart in azimuth, one a minute from `t` on.
-std::vector<LoggedSight> stars_seen(const Almanac& a, UtcTime t, double lat, double lon, double dr_lat,
-                                    double dr_lon, std::size_t count) {
-  static const char* const names[] = {"SIRIUS", "VEGA", "ARCTURUS", "CAPELLA", "ALTAIR", "RIGEL", "SPICA",
-                                      "ANTARES", "DENEB", "ALDEBARAN", "REGULUS", "FOMALHAUT", "CANOPUS",
-                                      "ACHERNAR", "POLLUX", "PROCYON", "DUBHE", "HAMAL", "ALPHERATZ", "KOCHAB"};
-  std::vector<LoggedSight> out;
-  std::vector<double> azimuths;
-  for (const char* n : names) {
-    if (out.size() == count) break;
-    Observation o;
-    o.body = n;
-    o.utc = t;
-    const ReducedSight p = a.reduce(o, lat, lon);
-    const double h = hc_cosine_formula(lat, lon, p.gha_deg, p.dec_deg);
-    const double lha = (p.gha_deg - lon) * rad;
-    const double zn = std::fmod(std::atan2(-std::sin(lha), std::tan(p.dec_deg * rad) * std::cos(lat * rad) - std::sin(lat * rad) * std::cos(lha)) / rad + 360.0, 360.0);
-    if (h < 15 || h > 75) continue;
-    bool apart = true;
-    for (double z : azimuths) apart = apart && std::fabs(std::remainder(z - zn, 360.0)) > 40;
-    if (!apart) continue;
-    azimuths.push_back(zn);
-    out.push_back(built(a, static_cast<int>(out.size()) + 2, n, t, lat, lon, dr_lat, dr_lon));
-    t = add_seconds(t, 60);
-  }
-  return out;
-}
-
 struct Truth {
   const char* name;
   double lat, lon;      // the true position

@@ -132,7 +132,7 @@ TEST_P(NoCommandLine, ArgumentsChangeNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, NoCommandLine, ::testing::ValuesIn(suite),
+INSTANTIATE_TEST_SUITE_P(Programs, NoCommandLine, ::testing::ValuesIn(programs_without_arguments()),
                          [](const ::testing::TestParamInfo<SuiteProgram>& p) { return test_name(p.param.name); });
 
 }  // namespace

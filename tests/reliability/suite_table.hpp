@@ -31,6 +31,20 @@ inline std::vector<SuiteProgram> menu_programs() {
   return on_menu;
 }
 
+// The programs that read their command line: ORBFIX is also a command
+// for scripts (--report, --place, --help). Every other program ignores its
+// arguments.
+inline bool reads_arguments(const SuiteProgram& p) { return p.name == "ORBFIX"; }
+
+// The programs that ignore their arguments.
+inline std::vector<SuiteProgram> programs_without_arguments() {
+  std::vector<SuiteProgram> out;
+  for (const SuiteProgram& p : suite) {
+    if (!reads_arguments(p)) out.push_back(p);
+  }
+  return out;
+}
+
 // Test-name form of a program name.
 inline std::string test_name(std::string_view name) { return std::string(name); }
 

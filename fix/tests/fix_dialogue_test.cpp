@@ -1,0 +1,317 @@
+// ORBFIX on the screen, run headless on scripted keys: the sight list and
+// its highlight bar, the run and the fix time, the fix of sights built
+// backwards from a known truth, new sights typed in and appended to the
+// log, the plot and the SVG, and every bad entry asked again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "common/headless.hpp"
+#include "common/row_left_out.hpp"
+#include "common/sight_log_writer.hpp"
+#include "fix/almanac_factory.hpp"
+#include "fix/fix_dialogue.hpp"
+#include "fix/log_entry.hpp"
+#include "fix/tests/fix_fixture.hpp"
+#include "sight/tests/sight_fixture.hpp"
+
+namespace orbfix::testing {
+namespace {
+
+using orb::testing::RunResult;
+namespace keys = orb::testing::keys;
+
+constexpr const char* esc = "\x1b";
+
+// The almanac the program uses, to build the sights with.
+std::unique_ptr<Almanac> program_almanac() { return make_almanac(default_almanac_name()); }
+
+void write_log(const std::vector<LoggedSight>& sights, const std::string& extra_line = {}) {
+  std::filesystem::remove("SightLog.csv");
+  for (const LoggedSight& s : sights) {
+    ASSERT_TRUE(orb::append_sight_log_line("SightLog.csv", orb::sight_log_line(log_entry(s, {}))));
+  }
+  if (!extra_line.empty()) std::ofstream("SightLog.csv", std::ios::app) << extra_line << "\n";
+}
+
+// `count` stars seen from 33 30.0 N, 118 24.0 W at 03:30, one a minute,
+// logged with the DR 33 42.0 N, 118 06.0 W (some 20 nm off).
+std::vector<LoggedSight> stars_from_the_truth(std::size_t count) {
+  return stars_seen(*program_almanac(), at(3, 30), 33.5, 118.4, 33.7, 118.1, count);
+}
+
+class FixDialogue : public orbsight::testing::InTemporaryDirectory {
+ protected:
+  // Runs the dialogue; every screen it waited on keeps row 24 blank, a row
+  // an 80 x 24 terminal can leave out.
+  static RunResult run(const std::string& input) {
+    RunResult r = orb::testing::run_headless(run_fix_dialogue, input);
+    for (const orb::Screen& f : r.frames) {
+      EXPECT_EQ(f.row_trimmed(spare_row), "");
+      EXPECT_NE(orb::row_left_out(f, 0), 0) << f.row_trimmed(1);
+    }
+    return r;
+  }
+  // The first frame whose row `row` begins with `text`; fails the test when
+  // there is none.
+  static const orb::Screen& frame_with(const RunResult& r, int row, const std::string& text) {
+    for (const orb::Screen& f : r.frames) {
+      if (f.row_trimmed(row).rfind(text, 0) == 0) return f;
+    }
+    ADD_FAILURE() << "no screen has \"" << text << "\" on row " << row;
+    return r.screen;
+  }
+  static bool shows(const orb::Screen& s, const std::string& text) {
+    for (int r = 1; r <= orb::screen_rows; ++r) {
+      if (s.row_text(r).find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  static bool any_frame_shows(const RunResult& r, const std::string& text) {
+    for (const orb::Screen& f : r.frames) {
+      if (shows(f, text)) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(FixDialogue, WithoutALogTheFirstScreenSaysSoAndEscEnds) {
+  const RunResult r = run(esc);
+  ASSERT_FALSE(r.frames.empty());
+  const orb::Screen& first = r.frames.front();
+  EXPECT_EQ(first.row_trimmed(2), " No sight log here: N types in a new sight");
+  EXPECT_NE(first.row_trimmed(help_row).find("N New"), std::string::npos);
+  EXPECT_EQ(first.cell(help_row, 1).colours, (orb::Colours{0, 3}));
+  EXPECT_EQ(r.ending, RunResult::Ending::ended);
+  EXPECT_EQ(r.screen.row_trimmed(1), "");  // the screen cleared at the end
+  // F with no sight only says so.
+  const RunResult f = run(std::string("F") + "Q");
+  EXPECT_TRUE(shows(f.frames.back(), "There is no sight to fix from: N types one in"));
+  EXPECT_EQ(f.ending, RunResult::Ending::ended);
+  // An empty log, and a log with its header only, say so and offer N too.
+  write_file("SightLog.csv", "");
+  const RunResult empty = run(esc);
+  EXPECT_EQ(empty.frames.front().row_trimmed(2), " SightLog.csv: empty, no header line");
+  EXPECT_EQ(empty.frames.front().row_trimmed(3), " N types in a new sight");
+  write_file("SightLog.csv", "utc,body,limb,eye_ft,hs,lat_n,lon_w\n");
+  EXPECT_EQ(run(esc).frames.front().row_trimmed(2), " SightLog.csv: 0 usable sights: N types in a new sight");
+}
+
+// Four stars seen from 33 30.0 N, 118 24.0 W, the DR some 20 nm off: the fix
+// screen gives the truth, and the list numbers the sights as the sheet does.
+TEST_F(FixDialogue, TheFixOfSightsBuiltFromATruthComesBackToIt) {
+  const std::vector<LoggedSight> sights = stars_from_the_truth(4);
+  ASSERT_EQ(sights.size(), 4u);
+  write_log(sights);
+  const RunResult r = run(std::string("F") + esc + esc);
+  const orb::Screen& list = r.frames.front();
+  EXPECT_EQ(list.row_trimmed(2), " SightLog.csv: 4 usable sights");
+  EXPECT_EQ(list.row_trimmed(list_top).substr(0, 13), "  1  2     " + sights[0].obs.body.substr(0, 2));
+  EXPECT_EQ(list.cell(list_top, 1).colours, (orb::Colours{0, 7}));  // the bar on the first sight
+  EXPECT_EQ(list.cell(list_top + 1, 1).colours, (orb::Colours{7, 1}));
+  const orb::Screen& fix = frame_with(r, 1, " FIX  1991-06-15 03:33:00 UTC");
+  EXPECT_EQ(fix.row_trimmed(1), " FIX  1991-06-15 03:33:00 UTC   33\xF8" "30.0'N  118\xF8" "24.0'W");
+  // The table: each sight by its line, with a residual of 0.0 nm, used.
+  for (int i = 0; i < 4; ++i) {
+    const std::string row = fix.row_trimmed(list_top + i);
+    EXPECT_EQ(row.substr(0, 8), "   " + std::string(1, char('1' + i)) + "  " + std::to_string(i + 2) + " ") << row;
+    EXPECT_EQ(row.substr(row.size() - 16), "0.0          yes") << row;
+  }
+  EXPECT_EQ(r.ending, RunResult::Ending::ended);
+}
+
+// A track due north at 12 knots (the truth at a sight's time lies speed x
+// interval south of the fix on its meridian) and one Sun sight 30' high,
+// taken out with Space: the running fix at the typed time is the truth.
+TEST_F(FixDialogue, ASightTakenOutAndTheRunAndTimeTypedGiveTheRunningFix) {
+  const auto a = program_almanac();
+  const double fix_lat = 33.5, fix_lon = 118.4, speed = 12;
+  const UtcTime fix_time = at(20, 0);
+  const auto truth_lat = [&](const UtcTime& t) { return fix_lat + speed * seconds_between(fix_time, t) / 3600.0 / 60.0; };
+  const UtcTime morning = at(16, 0), wrong = at(19, 0), noon = at(19, 40), later = at(20, 30);
+  LoggedSight bad = built(*a, 3, "SUN", wrong, truth_lat(wrong), fix_lon, 33.4, 118.3, 'L');
+  bad.obs.hs_deg += 0.5;
+  write_log({built(*a, 2, "SUN", morning, truth_lat(morning), fix_lon, 33.0, 118.0, 'L'), bad,
+             built(*a, 4, "SUN", noon, truth_lat(noon), fix_lon, 33.5, 118.3, 'L'),
+             built(*a, 5, "MOON", later, truth_lat(later), fix_lon, 33.6, 118.3, 'U')});
+  const RunResult r = run(std::string(keys::down) + " C0\r12\rT1991-06-15T20:00:00Z\rF" + esc + esc);
+  // After Space the sight of line 3 is out: no mark, "no"; the others are
+  // numbered 1, 2, 3 as on the sheet.
+  const orb::Screen& list = frame_with(r, list_top + 1, "  -  3");
+  EXPECT_EQ(list.row_trimmed(list_top + 1).substr(list.row_trimmed(list_top + 1).size() - 2), "no");
+  EXPECT_EQ(list.row_trimmed(list_top + 2).substr(0, 6), "  2  4");
+  EXPECT_EQ(list.cell(list_top + 1, 1).colours, (orb::Colours{0, 7}));
+  const orb::Screen& fix = frame_with(r, 1, " R FIX");
+  EXPECT_EQ(fix.row_trimmed(1), " R FIX  1991-06-15 20:00:00 UTC   33\xF8" "30.0'N  118\xF8" "24.0'W");
+  EXPECT_NE(fix.row_trimmed(3).find("Run: 000.0\xF8 at 12.0 kn"), std::string::npos) << fix.row_trimmed(3);
+  std::vector<std::string> lines;
+  for (int row = list_top; row < list_top + 3; ++row) lines.push_back(fix.row_trimmed(row).substr(0, 9));
+  EXPECT_EQ(lines, (std::vector<std::string>{"   1  2  ", "   2  4  ", "   3  5  "}));
+  // Back on the list the run and the time stay.
+  EXPECT_EQ(r.frames.back().row_trimmed(22), " Run: course 000.0\xF8 at 12.0 kn    Fix time: 1991-06-15T20:00:00Z");
+}
+
+// A log longer than the list: the bar moves with the keys and the list
+// scrolls to keep it in view.
+TEST_F(FixDialogue, TheBarScrollsThroughALongList) {
+  const LoggedSight one = stars_from_the_truth(1).front();
+  std::vector<LoggedSight> many(30, one);
+  write_log(many);
+  const RunResult r = run((std::string(keys::end) += keys::page_up) += (std::string(keys::up) += keys::home) += esc);
+  ASSERT_EQ(r.frames.size(), 5u);
+  // (frame, the row of the bar, the log line on it)
+  for (const auto& [frame, bar_row, line] :
+       {std::tuple{1, list_bottom, 31}, std::tuple{2, list_top, 15}, std::tuple{3, list_top, 14},
+        std::tuple{4, list_top, 2}}) {
+    const orb::Screen& f = r.frames[static_cast<std::size_t>(frame)];
+    EXPECT_EQ(f.cell(bar_row, 1).colours, (orb::Colours{0, 7})) << frame;
+    EXPECT_EQ(std::stoi(f.row_trimmed(bar_row).substr(5, 3)), line) << frame;
+  }
+}
+
+// Bad values of the run and the fix time are refused with a beep and the
+// rule, as the command line refuses them, and asked again.
+TEST_F(FixDialogue, BadRunAndTimeEntriesAreAskedAgain) {
+  write_log(stars_from_the_truth(3));
+  const std::string long_line(200, '9');
+  const RunResult r = run("C400\r1e309\r" + long_line + "\r90\r-3\rnan\r5\rTyesterday\r\r" + std::string(esc));
+  EXPECT_EQ(r.beeps, 6);
+  // The long answer is gone with its refusal: the rows it ran into are blank.
+  const orb::Screen& speed = frame_with(r, 7, " Speed made good, knots?");
+  EXPECT_EQ(speed.row_trimmed(6), "");
+  EXPECT_EQ(speed.row_trimmed(8), "");
+  EXPECT_TRUE(any_frame_shows(r, "\"400\" is not a course from 0 to 360 degrees"));
+  EXPECT_TRUE(any_frame_shows(r, "\"-3\" is not a speed from 0 to 60 knots"));
+  EXPECT_TRUE(any_frame_shows(r, "\"yesterday\" is not a time (YYYY-MM-DDTHH:MM:SSZ)"));
+  EXPECT_EQ(r.frames.back().row_trimmed(22), " Run: course 090.0\xF8 at 5.0 kn    Fix time: the latest sight's");
+  EXPECT_EQ(r.ending, RunResult::Ending::ended);
+}
+
+// Sirius typed in, every entry first wrong once: the log gets the header
+// and one line with the typed figures and the sight's intercept and azimuth
+// from its DR (Hc and Zn by the tests' own formulas).
+TEST_F(FixDialogue, ANewSightIsCheckedEntryByEntryAndAppended) {
+  const RunResult r =
+      run("N1991-06-15 25:00\r1991-06-15T05:30:00Z\rsirus\r\xC3\xA9toile\rsirius\r-2\r9\r95\r35:10:00\r\r33.5\r118:24.0\r" +
+          std::string(esc));
+  EXPECT_EQ(r.beeps, 6);
+  for (const char* refusal :
+       {"\"1991-06-15 25:00\" is not a time", "\"sirus\" is not in the almanac's catalogue", "\"\x82toile\" is not in the almanac's catalogue",
+        "\"-2\" is not a height from 0 to 1000 feet", "\"95\" is not an altitude from 0 to 90 degrees",
+        "The DR is needed: there is no earlier sight"}) {
+    EXPECT_TRUE(any_frame_shows(r, refusal)) << refusal;
+  }
+  const std::string log = read_file("SightLog.csv");
+  const std::string header = "utc,body,limb,eye_ft,hs,lat_n,lon_w,ho,hc,zn,intercept_nm\n";
+  ASSERT_EQ(log.rfind(header, 0), 0u) << log;
+  std::vector<std::string> f(1);
+  for (char c : log.substr(header.size())) {
+    if (c == ',') f.emplace_back();
+    else if (c != '\n') f.back() += c;
+  }
+  ASSERT_EQ(f.size(), 11u) << log;
+  EXPECT_EQ(f[0], "1991-06-15T05:30:00Z");
+  EXPECT_EQ(f[1], "SIRIUS");
+  EXPECT_EQ(f[2], "");
+  EXPECT_EQ(f[3], "9");
+  EXPECT_NEAR(std::stod(f[4]), 35.0 + 10.0 / 60.0, 1e-6);  // read in single precision, as ORBSIGHT reads it
+  EXPECT_EQ(f[5], "33.500000");
+  EXPECT_EQ(f[6], "118.400000");
+  Observation o;
+  o.utc = at(5, 30);
+  o.body = "SIRIUS";
+  o.eye_ft = 9;
+  o.hs_deg = 35.0 + 10.0 / 60.0;
+  const ReducedSight place = program_almanac()->reduce(o, 33.5, 118.4);
+  const double hc = hc_cosine_formula(33.5, 118.4, place.gha_deg, place.dec_deg);
+  const double lha = (place.gha_deg - 118.4) * rad;
+  const double zn = std::fmod(std::atan2(-std::sin(lha), std::tan(place.dec_deg * rad) * std::cos(33.5 * rad) -
+                                                             std::sin(33.5 * rad) * std::cos(lha)) / rad + 360.0, 360.0);
+  EXPECT_NEAR(std::stod(f[7]), place.ho_deg, 1e-6);
+  EXPECT_NEAR(std::stod(f[8]), hc, 1e-5);
+  EXPECT_NEAR(std::stod(f[9]), zn, 0.051);
+  EXPECT_NEAR(std::stod(f[10]), (place.ho_deg - hc) * 60.0, 0.051);
+  // The list shows the new sight, selected, and the notice names its line.
+  const orb::Screen& back = r.frames.back();
+  EXPECT_EQ(back.row_trimmed(list_top).substr(0, 23), "  1  2     SIRIUS      ");
+  EXPECT_EQ(back.row_trimmed(notice_row).rfind(" Line 2 logged, SIRIUS: intercept", 0), 0u) << back.row_trimmed(notice_row);
+}
+
+// The Sun asks for its limb; the DR defaults to the previous sight's.
+TEST_F(FixDialogue, TheSunsLimbIsAskedAndTheDrDefaultsToThePreviousSights) {
+  write_log(stars_from_the_truth(2));
+  const RunResult r = run("N1991-06-15T19:30:00Z\rSun\rx\rl\r9\r78.1667\r\r\r" + std::string(esc));
+  EXPECT_EQ(r.beeps, 1);
+  EXPECT_TRUE(any_frame_shows(r, "\"x\" is not L or U"));
+  const std::string log = read_file("SightLog.csv");
+  const std::string last = log.substr(log.rfind('\n', log.size() - 2) + 1);
+  EXPECT_EQ(last.rfind("1991-06-15T19:30:00Z,SUN,L,9,78.1667,33.700000,118.100000,", 0), 0u) << last;
+}
+
+// A log that cannot be written: a one-line notice, and the program goes on.
+TEST_F(FixDialogue, ASightThatCannotBeLoggedGivesANotice) {
+  std::filesystem::create_directory("SightLog.csv");
+  const RunResult r = run("N1991-06-15T05:30:00Z\rSIRIUS\r9\r35:10:00\r33.5\r118.4\r" + std::string(esc));
+  EXPECT_TRUE(shows(r.frames.back(), " Could not write SightLog.csv: this sight is not logged"));
+  EXPECT_EQ(r.ending, RunResult::Ending::ended);
+}
+
+// The plot fills the screen above the help line with the sheet; S writes the
+// SVG under the default name or the one typed, or says why it could not.
+TEST_F(FixDialogue, ThePlotAndTheSvg) {
+  write_log(stars_from_the_truth(3));
+  const RunResult r = run("PS\rSno/such/dir/x.svg\r" + std::string(esc) + "S" + "Mine.svg\r" + esc);
+  const orb::Screen& plot = frame_with(r, help_row, " F Fix  S Save SVG  Esc Back");
+  bool fix_drawn = false;
+  for (int row = 1; row < spare_row; ++row) {
+    for (int col = 1; col <= orb::screen_columns; ++col) fix_drawn = fix_drawn || plot.cell(row, col).ch == 0x0F;
+  }
+  EXPECT_TRUE(fix_drawn);
+  EXPECT_TRUE(any_frame_shows(r, " FixSheet.svg written"));
+  EXPECT_TRUE(any_frame_shows(r, " no/such/dir/x.svg could not be written: No such file or directory"));
+  EXPECT_TRUE(any_frame_shows(r, " Mine.svg written"));
+  for (const char* name : {"FixSheet.svg", "Mine.svg"}) {
+    const std::string svg = read_file(name);
+    EXPECT_NE(svg.find("<svg"), std::string::npos) << name;
+    EXPECT_NE(svg.find("id=\"fix\""), std::string::npos) << name;
+  }
+}
+
+// One sight chosen: its line of position, no fix.
+TEST_F(FixDialogue, OneSightGivesItsLineOfPosition) {
+  write_log(stars_from_the_truth(2));
+  const RunResult r = run(" F" + std::string(esc) + esc);
+  const orb::Screen& one = frame_with(r, 1, " ONE SIGHT: NO FIX");
+  EXPECT_EQ(one.row_trimmed(list_top).substr(0, 9), "   1  3  ");
+}
+
+// Lines left out are counted on the first screen and B lists them; with
+// more than a screenful, they and the fix's warnings are paged.
+TEST_F(FixDialogue, TheBadLinesAreCountedShownAndPaged) {
+  std::string bad;
+  for (int i = 0; i < 25; ++i) bad += (i ? "\n" : "") + std::string("1991-06-15T03:40:00Z,SIRUS,,9,30,33.7,118.1");
+  write_log(stars_from_the_truth(2), bad);
+  const std::string page_down(keys::page_down);
+  const RunResult r = run("B" + page_down + esc + "F" + page_down + esc + esc);
+  EXPECT_EQ(r.frames.front().row_trimmed(2), " SightLog.csv: 2 usable sights, 25 lines left out (B shows them)");
+  const orb::Screen& bad_lines = frame_with(r, 1, " Lines of SightLog.csv left out");
+  EXPECT_EQ(bad_lines.row_trimmed(list_top), " SightLog.csv line 4: body \"SIRUS\" is not in the catalogue");
+  EXPECT_EQ(bad_lines.row_trimmed(22), " Lines 1-16 of 25");
+  const orb::Screen& bad_end = r.frames[2];
+  EXPECT_EQ(bad_end.row_trimmed(list_bottom), " SightLog.csv line 28: body \"SIRUS\" is not in the catalogue");
+  EXPECT_EQ(bad_end.row_trimmed(22), " Lines 10-25 of 25");
+  // The fix's last page: its own warning after the lines left out, the
+  // table's header kept above.
+  const orb::Screen& fix_end = r.frames[5];
+  EXPECT_EQ(fix_end.row_trimmed(1).rfind(" FIX  ", 0), 0u) << fix_end.row_trimmed(1);
+  EXPECT_EQ(fix_end.row_trimmed(list_top - 1).rfind("  No  Line  Body", 0), 0u);
+  EXPECT_TRUE(shows(fix_end, "  two sights: the fix is exactly determined"));
+  EXPECT_TRUE(shows(fix_end, "line 28: body"));
+}
+
+}  // namespace
+}  // namespace orbfix::testing

@@ -1,0 +1,61 @@
+// ORBFIX in a real pseudo-terminal of 80 x 25 and of 80 x 24: the list, the
+// fix, the plot and the end, with the terminal left as it was found.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/sight_log_writer.hpp"
+#include "fix/almanac_factory.hpp"
+#include "fix/log_entry.hpp"
+#include "fix/tests/fix_fixture.hpp"
+#include "tests/support/pty_session.hpp"
+#include "tests/support/temp_dir.hpp"
+#include "tests/support/terminal_checks.hpp"
+
+namespace orbfix::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(FixTerminal, ListFixPlotAndEndIn25And24Rows) {
+  const auto a = make_almanac(default_almanac_name());
+  for (const int rows : {25, 24}) {
+    SCOPED_TRACE(std::to_string(rows) + " rows");
+    orb::support::TempDir dir;
+    for (const LoggedSight& s : stars_seen(*a, at(3, 30), 33.5, 118.4, 33.7, 118.1, 4)) {
+      ASSERT_TRUE(orb::append_sight_log_line(dir.file("SightLog.csv"), orb::sight_log_line(log_entry(s, {}))));
+    }
+    const termios before = orb::support::fresh_terminal_settings();
+    orb::pty::Options o;
+    o.program = "ORBFIX";
+    o.working_directory = dir.path().string();
+    o.rows = rows;
+    orb::pty::Session s(o);
+    // The help line is on the terminal's last row.
+    ASSERT_TRUE(s.wait_for_row(rows, "Space Use")) << s.screen_text();
+    EXPECT_EQ(s.row(1), " ORBFIX  The fix from several sights");
+    EXPECT_NE(s.screen_text().find("SightLog.csv: 4 usable sights"), std::string::npos) << s.screen_text();
+
+    s.send("F");
+    ASSERT_TRUE(s.wait_for_row(1, " FIX  1991-06-15 03:33:00 UTC   33°30.0'N  118°24.0'W")) << s.screen_text();
+    ASSERT_TRUE(s.wait_for_row(rows, "Esc Back to the list"));
+
+    s.send("P");
+    ASSERT_TRUE(s.wait_for_row(rows, " F Fix  S Save SVG  Esc Back")) << s.screen_text();
+    EXPECT_NE(s.screen_text().find("☼"), std::string::npos) << s.screen_text();
+
+    s.send("\x1b");
+    ASSERT_TRUE(s.wait_for_row(rows, "Space Use")) << s.screen_text();
+    s.send("q");
+    const std::optional<int> status = s.wait_exit(5s);
+    ASSERT_TRUE(status.has_value()) << "still running after Q";
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(orb::support::settings_difference(before, s.terminal_settings()), "");
+    EXPECT_TRUE(s.cursor_visible());
+    const std::string attributes = orb::support::last_attributes(s.output());
+    EXPECT_TRUE(attributes == "0" || attributes.empty()) << attributes;
+  }
+}
+
+}  // namespace
+}  // namespace orbfix::testing
