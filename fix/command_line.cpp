@@ -121,12 +121,11 @@ ParsedCommand parse_command_line(const std::vector<std::string>& args) {
       if (v != "series" && v != "precise") return fail("--almanac: \"" + v + "\" is not precise or series");
       c.almanac = v;
     } else if (o == "--dut1") {
-      const auto d = number(v.starts_with('-') ? v.substr(1) : v);
-      const double s = d ? (v.starts_with('-') ? -*d : *d) : 0.0;
-      if (!d || std::fabs(s) > almanac_max_dut1_s) {
+      const auto d = decimal_value(v);
+      if (!d || std::fabs(*d) > almanac_max_dut1_s) {
         return fail("--dut1: \"" + v + "\" is not UT1 - UTC from -0.9 to 0.9 seconds");
       }
-      c.dut1_s = s;
+      c.dut1_s = *d;
     } else if (o == "--log") {
       if (v.empty()) return fail("--log needs a file name");
       c.log = v;
