@@ -156,7 +156,7 @@ int run_plan_command(const std::vector<std::string>& args, std::ostream& out, st
       const auto twilight = next_nautical_twilight(almanac, from, dr->first, dr->second, dut1_s);
       if (!twilight) {
         err << "ORBFIX: the Sun does not pass 12 degrees below the horizon at this latitude within two days of "
-            << moment_text(from) << ": there is no nautical twilight to plan for\n";
+            << format_utc(whole_second(from)) << ": there is no nautical twilight to plan for\n";
         return usage_status;
       }
       utc = twilight->utc;

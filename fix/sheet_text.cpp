@@ -40,13 +40,6 @@ std::string longitude_text(double lon_w, const std::string& degree_sign, bool wh
   return angle_text(std::fabs(lon), 3, degree_sign, whole_minutes, lon < 0 && lon > -180 ? 'E' : 'W');
 }
 
-std::string clock_text(const UtcTime& t) {
-  const long long minutes = std::llround((t.hour * 3600 + t.minute * 60 + t.second) / 60.0) % 1440;
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02lld:%02lld", minutes / 60, minutes % 60);
-  return buf;
-}
-
 std::string fixed_text(double value, int decimals) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, value);

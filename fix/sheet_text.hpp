@@ -1,5 +1,5 @@
 // The texts the plotting sheet writes, shared by the SVG and the screen
-// plot: positions in degrees and minutes, times of day, and the parts of a
+// plot: positions in degrees and minutes and the parts of a
 // line's label. Degree signs are given by the caller (UTF-8 for the SVG,
 // the code page's byte for the screen).
 #pragma once
@@ -17,8 +17,6 @@ std::string latitude_text(double lat_n, const std::string& degree_sign, bool who
 // A longitude (degrees west positive, any value, taken in -180..180) as
 // "118°25.9'W" or "118°26'W"; 0 and 180 are written with "W".
 std::string longitude_text(double lon_w, const std::string& degree_sign, bool whole_minutes = false);
-// The time of day as "HH:MM", seconds rounded to the minute.
-std::string clock_text(const UtcTime& t);
 // A number with the given decimals ("%.*f"), a minus sign only when the
 // printed value is not zero.
 std::string fixed_text(double value, int decimals);

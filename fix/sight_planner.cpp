@@ -142,7 +142,7 @@ std::optional<TwilightMoment> next_nautical_twilight(const Almanac& almanac, con
                                                      double lon_w, double dut1_s) {
   const SunTrack track = sun_track(almanac, now, static_cast<int>(twilight_search_hours), dut1_s);
   for (const SunCrossing& c : sun_crossings(track, lat_n, lon_w, nautical_altitude_deg)) {
-    if (c.hours > 0) return TwilightMoment{hours_after(now, c.hours), c.rising};
+    if (c.hours > 0) return TwilightMoment{add_seconds(now, c.hours * 3600.0), c.rising};
   }
   return std::nullopt;
 }

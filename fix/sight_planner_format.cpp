@@ -33,8 +33,8 @@ std::string set_text(const std::vector<std::string>& names, const Ellipse95& e) 
 
 std::string plan_text(const PlanData& plan) {
   std::ostringstream out;
-  if (!plan.twilight.empty()) out << "Next nautical twilight (" << plan.twilight << "): " << moment_text(plan.utc) << "\n";
-  out << "SIGHT PLAN  " << moment_text(plan.utc) << "   DR " << dec_text(plan.lat_n) << "  "
+  if (!plan.twilight.empty()) out << "Next nautical twilight (" << plan.twilight << "): " << format_utc(whole_second(plan.utc)) << "\n";
+  out << "SIGHT PLAN  " << format_utc(whole_second(plan.utc)) << "   DR " << dec_text(plan.lat_n) << "  "
       << longitude_text(plan.lon_w) << "\n\n";
   out << "Body              Hc          Zn      Mag\n";
   for (const PlannedBody& b : plan.bodies) {
@@ -51,7 +51,7 @@ std::string plan_text(const PlanData& plan) {
 
 std::string plan_json(const PlanData& plan) {
   nlohmann::ordered_json j;
-  j["utc"] = moment_text(plan.utc);
+  j["utc"] = format_utc(whole_second(plan.utc));
   if (!plan.twilight.empty()) j["twilight"] = plan.twilight;
   j["dr"] = {{"lat_n", plan.lat_n}, {"lon_w", plan.lon_w}};
   j["bodies"] = nlohmann::ordered_json::array();
