@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "fix/ellipse.hpp"
 #include "fix/page_plan_time.hpp"
 #include "fix/planet_magnitude.hpp"
 #include "fix/precise/star_table.hpp"
@@ -17,7 +18,6 @@ namespace orbfix {
 
 namespace {
 
-constexpr double k95 = 2.448;
 constexpr double equal_area_ratio = 1.01;
 constexpr double twilight_search_hours = 48;
 
@@ -66,13 +66,11 @@ void each_subset(std::size_t n, std::size_t count, Visit visit) {
 
 }  // namespace
 
-std::optional<Ellipse95> ellipse95(const std::vector<double>& zn) {
+std::optional<Ellipse> ellipse95(const std::vector<double>& zn) {
   const Normal n = normal_of(zn);
-  const double half_trace = 0.5 * (n.cc + n.ss);
-  const double spread = std::hypot(0.5 * (n.cc - n.ss), n.cs);
-  const double small = half_trace - spread, large = half_trace + spread;
-  if (n.det() < no_cut_det * static_cast<double>(zn.size() * zn.size()) || small <= 0) return std::nullopt;
-  return Ellipse95{k95 / std::sqrt(small), k95 / std::sqrt(large)};
+  const double det = n.det();
+  if (det < no_cut_det * static_cast<double>(zn.size() * zn.size())) return std::nullopt;
+  return error_ellipse(Covariance{n.ss / det, -n.cs / det, n.cc / det}, ellipse95_factor);
 }
 
 std::vector<std::size_t> best_set(const std::vector<PlannedBody>& bodies, std::size_t count) {
@@ -125,7 +123,7 @@ PlanData plan_sights(const precise::PreciseAlmanac& almanac, const UtcTime& utc,
   for (const PlannedBody& b : plan.bodies) {
     if (b.hc <= highest_fix_altitude_deg) usable.push_back(b);
   }
-  const auto choose = [&](std::size_t count, std::vector<std::string>& chosen, Ellipse95& ellipse) {
+  const auto choose = [&](std::size_t count, std::vector<std::string>& chosen, Ellipse& ellipse) {
     std::vector<double> zn;
     for (const std::size_t i : best_set(usable, count)) {
       chosen.push_back(usable[i].name);

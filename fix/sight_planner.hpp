@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fix/almanac.hpp"
+#include "fix/fix_result.hpp"
 #include "fix/precise/precise_almanac.hpp"
 
 namespace orbfix {
@@ -25,19 +26,12 @@ struct PlannedBody {
   double mag = 0;  // visual magnitude
 };
 
-// The 95 % error ellipse of a fix from equal, independent sights of
-// sigma = 1' (1 nm): semi-axes, nautical miles.
-struct Ellipse95 {
-  double semi_major_nm = 0;
-  double semi_minor_nm = 0;
-};
-
 struct PlanData {
   UtcTime utc;
   double lat_n = 0, lon_w = 0;
   std::vector<PlannedBody> bodies;  // by azimuth
   std::vector<std::string> best3, best4;  // empty when no such set cuts
-  Ellipse95 ellipse3, ellipse4;
+  Ellipse ellipse3, ellipse4;  // 95 %, for equal, independent sights of 1' (1 nm)
   // "morning" or "evening" when the moment is the next nautical twilight
   // the planner found; empty for a moment given.
   std::string twilight;
@@ -46,11 +40,11 @@ struct PlanData {
 // The ellipse of a fix from sights at the azimuths `zn` (degrees): the
 // covariance (A^T A)^-1 sigma^2, A's rows (cos Zn, sin Zn), its
 // eigenvalues' square roots times k = 2.448 (the 95 % point of a
-// two-dimensional normal: sqrt(-2 ln 0.05)). After the least-squares fix
+// two-dimensional normal: sqrt(-2 ln 0.05)), by error_ellipse. After the least-squares fix
 // of the Nautical Almanac's "position from intercept and azimuth by
 // calculation"; Kaplan, Navigation 42(4), 1995. Nothing when the lines do
 // not cut (every azimuth the same or opposite).
-std::optional<Ellipse95> ellipse95(const std::vector<double>& zn);
+std::optional<Ellipse> ellipse95(const std::vector<double>& zn);
 
 // Of `bodies`, the `count` (3 or 4) whose fix has the smallest ellipse,
 // by exhaustive search; its area is pi a b = pi k^2 / sqrt(det A^T A), and

@@ -19,13 +19,13 @@ std::string longitude_text(double lon_w) {
   return std::string(1, wrapped < 0 ? 'E' : 'W') + g;
 }
 
-std::string set_text(const std::vector<std::string>& names, const Ellipse95& e) {
+std::string set_text(const std::vector<std::string>& names, const Ellipse& e) {
   if (names.empty()) return "no set of bodies gives a cut";
   std::string s;
   for (const std::string& n : names) s += (s.empty() ? "" : ", ") + n;
   char buf[96];
-  std::snprintf(buf, sizeof buf, "\n    95%% ellipse for 1' sights: %.1f x %.1f nm (semi-axes)", e.semi_major_nm,
-                e.semi_minor_nm);
+  std::snprintf(buf, sizeof buf, "\n    95%% ellipse for 1' sights: %.1f x %.1f nm (semi-axes)", e.major_nm,
+                e.minor_nm);
   return s + buf;
 }
 
@@ -60,9 +60,9 @@ std::string plan_json(const PlanData& plan) {
   }
   j["best3"] = plan.best3;
   j["best4"] = plan.best4;
-  const auto ellipse = [](const std::vector<std::string>& names, const Ellipse95& e) {
+  const auto ellipse = [](const std::vector<std::string>& names, const Ellipse& e) {
     return names.empty() ? nlohmann::ordered_json(nullptr)
-                         : nlohmann::ordered_json{{"semi_major_nm", e.semi_major_nm}, {"semi_minor_nm", e.semi_minor_nm}};
+                         : nlohmann::ordered_json{{"semi_major_nm", e.major_nm}, {"semi_minor_nm", e.minor_nm}};
   };
   j["ellipse95_best3"] = ellipse(plan.best3, plan.ellipse3);
   j["ellipse95_best4"] = ellipse(plan.best4, plan.ellipse4);
