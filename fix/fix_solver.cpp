@@ -136,12 +136,6 @@ Position position_of(const Vec& v) {
   if (!(r > 0)) return {};
   return Position{std::asin(std::clamp(v.z / r, -1.0, 1.0)) / rad, reduce_longitude(-std::atan2(v.y, v.x) / rad)};
 }
-double great_circle_nm(const Position& a, const Position& b) {
-  const Vec u = unit(a), v = unit(b);
-  const Vec c{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-  return std::atan2(std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z), u.x * v.x + u.y * v.y + u.z * v.z) / rad * 60.0;
-}
-
 std::string sight_name(const LoggedSight& s) {
   return "line " + std::to_string(s.line) + " (" + s.obs.body + " " + time_of(s.obs.utc) + ")";
 }
@@ -248,7 +242,7 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
       gp[k] = Position{rs.dec_deg, rs.gha_deg};
       radius[k] = (90.0 - rs.ho_deg) * 60.0;
     }
-    dist_gp = great_circle_nm(gp[0], gp[1]);
+    dist_gp = great_circle(gp[0], gp[1]).distance_nm;
     if (dist_gp > radius[0] + radius[1] || dist_gp < std::fabs(radius[0] - radius[1])) {
       out.warnings.push_back("the circles of position of " + sight_name(sights[0]) + " and " +
                              sight_name(sights[1]) + " do not meet: no fix");
@@ -340,7 +334,7 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
       const Position mirrored = position_of(Vec{f.x - 2 * d * n.x, f.y - 2 * d * n.y, f.z - 2 * d * n.z});
       const Solution other = solve(model, prepared, mirrored);
       if (other.converged && !other.singular) {
-        const double apart = great_circle_nm(other.fix, sol.fix);
+        const double apart = great_circle(other.fix, sol.fix).distance_nm;
         if (apart > 0.1 && apart <= 100.0) {
           out.second_intersection = std::pair{other.fix.lat_n, other.fix.lon_w};
           out.warnings.push_back("the two circles also cross" + format(" %.1f nm", apart) + " away, at " +

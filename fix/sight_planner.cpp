@@ -12,6 +12,7 @@
 #include "fix/planet_magnitude.hpp"
 #include "fix/precise/star_table.hpp"
 #include "fix/precise/time_scales.hpp"
+#include "fix/sphere.hpp"
 #include "fix/sun_events.hpp"
 
 namespace orbfix {
@@ -41,11 +42,8 @@ Normal normal_of(const std::vector<double>& zn) {
 constexpr double no_cut_det = 1e-9;
 
 PlannedBody planned(std::string name, const BodyPlace& p, double lat_n, double lon_w, double mag) {
-  const double lat = lat_n * ERFA_DD2R, dec = p.dec_deg * ERFA_DD2R, lha = (p.gha_deg - lon_w) * ERFA_DD2R;
-  const double sin_hc = std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(lha);
-  const double zn = std::atan2(-std::cos(dec) * std::sin(lha),
-                               std::cos(lat) * std::sin(dec) - std::sin(lat) * std::cos(dec) * std::cos(lha));
-  return {std::move(name), std::asin(std::clamp(sin_hc, -1.0, 1.0)) / ERFA_DD2R, eraAnp(zn) / ERFA_DD2R, mag};
+  const AltitudeAzimuth aa = altitude_azimuth(Position{lat_n, lon_w}, p.gha_deg, p.dec_deg);
+  return {std::move(name), aa.hc_deg, aa.zn_deg, mag};
 }
 
 // Calls `visit` with every `count`-subset of 0..n-1 in increasing order.

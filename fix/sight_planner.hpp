@@ -58,10 +58,8 @@ std::vector<std::size_t> best_set(const std::vector<PlannedBody>& bodies, std::s
 // Every catalogue star and navigational planet above 10 degrees at `utc`
 // for an observer at lat_n (north positive) and lon_w (west positive), and
 // the best three and four of those up to 85 degrees; the places of the
-// moment computed together. Hc and Zn on the
-// sphere from the almanac's geocentric places:
-//   sin Hc = sin lat sin dec + cos lat cos dec cos LHA, LHA = GHA - lon_w,
-//   Zn = atan2(-cos dec sin LHA, cos lat sin dec - sin lat cos dec cos LHA).
+// moment computed together. Hc and Zn on the sphere from the almanac's
+// geocentric places, by altitude_azimuth (fix/sphere.hpp).
 PlanData plan_sights(const precise::PreciseAlmanac& almanac, const UtcTime& utc, double lat_n, double lon_w, double dut1_s = 0.0);
 
 // The next nautical twilight after `now` at the place: the first moment
