@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/direction.hpp"
+#include "fix/degrees_minutes.hpp"
 
 namespace orbfix {
 namespace {
@@ -12,30 +13,25 @@ namespace {
 // minutes of a magnitude.
 std::string angle_text(double magnitude, int degree_digits, const std::string& degree_sign, bool whole,
                        char hemisphere) {
-  const double tenths_per_degree = whole ? 60.0 : 600.0;
-  const long long units = std::llround(magnitude * tenths_per_degree);
-  const long long degrees = units / static_cast<long long>(tenths_per_degree);
-  const long long rest = units % static_cast<long long>(tenths_per_degree);
+  const DegreesMinutes dm = degrees_minutes(magnitude, whole ? 0 : 1);
   char buf[48];
-  if (whole) {
-    std::snprintf(buf, sizeof buf, "%0*lld", degree_digits, degrees);
-    std::string out = buf + degree_sign;
-    std::snprintf(buf, sizeof buf, "%02lld'%c", rest, hemisphere);
-    return out + buf;
-  }
-  std::snprintf(buf, sizeof buf, "%0*lld", degree_digits, degrees);
+  std::snprintf(buf, sizeof buf, "%0*lld", degree_digits, dm.degrees);
   std::string out = buf + degree_sign;
-  std::snprintf(buf, sizeof buf, "%02lld.%lld'%c", rest / 10, rest % 10, hemisphere);
+  if (whole) {
+    std::snprintf(buf, sizeof buf, "%02lld'%c", dm.units, hemisphere);
+  } else {
+    std::snprintf(buf, sizeof buf, "%02lld.%lld'%c", dm.units / 10, dm.units % 10, hemisphere);
+  }
   return out + buf;
 }
 
 }  // namespace
 
-std::string latitude_text(double lat_n, const std::string& degree_sign, bool whole_minutes) {
+std::string sheet_latitude_text(double lat_n, const std::string& degree_sign, bool whole_minutes) {
   return angle_text(std::fabs(lat_n), 2, degree_sign, whole_minutes, lat_n < 0 ? 'S' : 'N');
 }
 
-std::string longitude_text(double lon_w, const std::string& degree_sign, bool whole_minutes) {
+std::string sheet_longitude_text(double lon_w, const std::string& degree_sign, bool whole_minutes) {
   const double lon = orb::angle_180(lon_w);
   return angle_text(std::fabs(lon), 3, degree_sign, whole_minutes, lon < 0 && lon > -180 ? 'E' : 'W');
 }

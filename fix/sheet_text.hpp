@@ -13,10 +13,10 @@ namespace orbfix {
 // A latitude (degrees north positive, -90..90) as "33°30.1'N" with one
 // decimal of the minute (rounded, 59.96' carried into the degree), or
 // with whole minutes ("33°30'N") when `whole_minutes`.
-std::string latitude_text(double lat_n, const std::string& degree_sign, bool whole_minutes = false);
+std::string sheet_latitude_text(double lat_n, const std::string& degree_sign, bool whole_minutes = false);
 // A longitude (degrees west positive, any value, taken in -180..180) as
 // "118°25.9'W" or "118°26'W"; 0 and 180 are written with "W".
-std::string longitude_text(double lon_w, const std::string& degree_sign, bool whole_minutes = false);
+std::string sheet_longitude_text(double lon_w, const std::string& degree_sign, bool whole_minutes = false);
 // A number with the given decimals ("%.*f"), a minus sign only when the
 // printed value is not zero.
 std::string fixed_text(double value, int decimals);

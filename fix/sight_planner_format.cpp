@@ -13,7 +13,7 @@ namespace orbfix {
 namespace {
 
 // "W 70° 00.0'" / "E  5° 30.0'", the suite's longitudes being west positive.
-std::string longitude_text(double lon_w) {
+std::string dr_longitude_text(double lon_w) {
   const double wrapped = std::remainder(lon_w, 360.0);
   const std::string g = gha_text(std::fabs(wrapped));
   return std::string(1, wrapped < 0 ? 'E' : 'W') + g;
@@ -35,7 +35,7 @@ std::string plan_text(const PlanData& plan) {
   std::ostringstream out;
   if (!plan.twilight.empty()) out << "Next nautical twilight (" << plan.twilight << "): " << format_utc(whole_second(plan.utc)) << "\n";
   out << "SIGHT PLAN  " << format_utc(whole_second(plan.utc)) << "   DR " << dec_text(plan.lat_n) << "  "
-      << longitude_text(plan.lon_w) << "\n\n";
+      << dr_longitude_text(plan.lon_w) << "\n\n";
   out << "Body              Hc          Zn      Mag\n";
   for (const PlannedBody& b : plan.bodies) {
     char buf[96];
