@@ -65,10 +65,23 @@ int refuse(std::ostream& err, const std::string& message, const char* usage) {
   return usage_status;
 }
 
+// The status of `command`, or the refusal of its input (with `usage`) or
+// of the almanac written to `err`.
+template <typename Command>
+int refused_or_run(std::ostream& err, const char* usage, Command command) {
+  try {
+    return command();
+  } catch (const InputError& e) {
+    return refuse(err, e.message, usage);
+  } catch (const precise::Refusal& e) {
+    return refuse(err, e.what(), nullptr);
+  }
+}
+
 }  // namespace
 
 int run_page_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  try {
+  return refused_or_run(err, page_usage, [&] {
     if (args.empty() || args[0] != "--page") throw InputError{"the page command starts with --page"};
     std::optional<UtcTime> date;
     std::optional<double> lat;
@@ -94,15 +107,11 @@ int run_page_command(const std::vector<std::string>& args, std::ostream& out, st
         almanac_page(almanac, *date, lat ? std::vector<double>{*lat} : default_twilight_latitudes(), dut1_s);
     out << (json ? page_json(page) : page_text(page));
     return 0;
-  } catch (const InputError& e) {
-    return refuse(err, e.message, page_usage);
-  } catch (const precise::Refusal& e) {
-    return refuse(err, e.what(), nullptr);
-  }
+  });
 }
 
 int run_plan_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  try {
+  return refused_or_run(err, plan_usage, [&] {
     if (args.empty() || args[0] != "--plan") throw InputError{"the plan command starts with --plan"};
     std::optional<UtcTime> utc, after;
     std::optional<std::pair<double, double>> dr;
@@ -146,11 +155,7 @@ int run_plan_command(const std::vector<std::string>& args, std::ostream& out, st
     plan.twilight = occasion;
     out << (json ? plan_json(plan) : plan_text(plan));
     return 0;
-  } catch (const InputError& e) {
-    return refuse(err, e.message, plan_usage);
-  } catch (const precise::Refusal& e) {
-    return refuse(err, e.what(), nullptr);
-  }
+  });
 }
 
 }  // namespace orbfix

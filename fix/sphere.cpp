@@ -35,7 +35,9 @@ Enu enu(const Position& p, double gha_deg, double dec_deg) {
           std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(lha)};
 }
 
-double azimuth_of(const Enu& v) { return (v.north == 0.0 && v.east == 0.0) ? 0.0 : to_360(std::atan2(v.east, v.north) / rad); }
+double azimuth_of(const Enu& v) {
+  return (v.north == 0.0 && v.east == 0.0) ? 0.0 : to_360(std::atan2(v.east, v.north) / rad);
+}
 
 }  // namespace
 
