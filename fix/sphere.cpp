@@ -17,8 +17,10 @@ double to_360(double a) {
   return a >= 360.0 ? 0.0 : a;
 }
 
+constexpr double minutes_per_radian = 10800.0 / std::numbers::pi;
+
 // Meridional part, radians: ln tan(pi/4 + lat/2).
-double meridional(double lat_deg) { return std::log(std::tan(std::numbers::pi / 4 + lat_deg * rad / 2)); }
+double meridional(double lat_deg) { return meridional_parts(lat_deg) / minutes_per_radian; }
 
 // North, east and up components of the unit vector toward the point at
 // Greenwich hour angle (or longitude west) `gha_deg`, declination (or
@@ -40,6 +42,15 @@ double azimuth_of(const Enu& v) {
 }
 
 }  // namespace
+
+double meridional_parts(double lat_n) {
+  const double lat = std::clamp(lat_n, -max_lat, max_lat);
+  return minutes_per_radian * std::log(std::tan(std::numbers::pi / 4.0 + lat * rad / 2.0));
+}
+
+double latitude_of_parts(double parts) {
+  return (2.0 * std::atan(std::exp(parts / minutes_per_radian)) - std::numbers::pi / 2.0) / rad;
+}
 
 double reduce_longitude(double lon_w) {
   double r = std::remainder(lon_w, 360.0);

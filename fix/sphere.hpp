@@ -47,6 +47,16 @@ Position rhumb_destination(const Position& from, double course_deg, double dista
 // (>= 0) from `a` to `b`, the shorter way in longitude.
 CourseDistance rhumb_course_distance(const Position& a, const Position& b);
 
+// Meridional parts of a latitude (Bowditch, "Meridional parts"):
+// (10800 / pi) ln tan(45 deg + lat / 2), minutes of arc, latitude in degrees
+// -89.99..89.99 (values nearer a pole are held there so the result stays
+// finite), negative south of the equator.
+double meridional_parts(double lat_n);
+
+// The latitude whose meridional parts are `parts` (minutes): the inverse
+// of meridional_parts, degrees -90..90.
+double latitude_of_parts(double parts);
+
 // Longitude west reduced to -180 < value <= 180.
 double reduce_longitude(double lon_w);
 
