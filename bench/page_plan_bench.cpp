@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "fix/almanac_page.hpp"
 #include "fix/precise/precise_almanac.hpp"
@@ -12,29 +13,25 @@
 
 namespace {
 
-void BM_AlmanacPage(benchmark::State& state) {
+// A page a day afresh, with the twilight table at `latitudes`.
+void page_each_day(benchmark::State& state, const std::vector<double>& latitudes) {
   const orbfix::precise::PreciseAlmanac almanac;
-  const auto latitudes = orbfix::default_twilight_latitudes();
   std::int64_t n = 0;
   for (auto _ : state) {
     const orbfix::UtcTime day{2024, 1 + static_cast<int>(n % 12), 1 + static_cast<int>(n / 12 % 28), 0, 0, 0.0};
     ++n;
     benchmark::DoNotOptimize(orbfix::almanac_page(almanac, day, latitudes));
   }
+}
+
+void BM_AlmanacPage(benchmark::State& state) {
+  page_each_day(state, orbfix::default_twilight_latitudes());
   state.SetLabel("31 latitudes");
 }
 BENCHMARK(BM_AlmanacPage)->Unit(benchmark::kMillisecond);
 
 // The same without the twilight table: the hourly places and the stars.
-void BM_AlmanacPageNoTwilight(benchmark::State& state) {
-  const orbfix::precise::PreciseAlmanac almanac;
-  std::int64_t n = 0;
-  for (auto _ : state) {
-    const orbfix::UtcTime day{2024, 1 + static_cast<int>(n % 12), 1 + static_cast<int>(n / 12 % 28), 0, 0, 0.0};
-    ++n;
-    benchmark::DoNotOptimize(orbfix::almanac_page(almanac, day, {}));
-  }
-}
+void BM_AlmanacPageNoTwilight(benchmark::State& state) { page_each_day(state, {}); }
 BENCHMARK(BM_AlmanacPageNoTwilight)->Unit(benchmark::kMillisecond);
 
 void BM_SightPlan(benchmark::State& state) {

@@ -38,7 +38,7 @@ PageData almanac_page(const precise::PreciseAlmanac& almanac, const UtcTime& dat
   page.date = UtcTime{date.year, date.month, date.day, 0, 0, 0.0};
   SunTrack track{page.date, {}};
   for (int h = 0; h < 24; ++h) {
-    const UtcTime t = hours_after(page.date, h);
+    const UtcTime t = add_seconds(page.date, h * 3600.0);
     const auto at = almanac.places_at(hourly_bodies, t, dut1_s);
     PageHour row;
     row.hour = h;
@@ -54,7 +54,7 @@ PageData almanac_page(const precise::PreciseAlmanac& almanac, const UtcTime& dat
   }
   // The next midnight; on the almanac's last day, beyond its range, the
   // Sun's last hour carried on.
-  const UtcTime next_midnight = hours_after(page.date, 24);
+  const UtcTime next_midnight = add_seconds(page.date, 24 * 3600.0);
   if (!precise::time_refusal(next_midnight, dut1_s)) {
     track.hourly.push_back(almanac.place("SUN", next_midnight, dut1_s));
   } else {

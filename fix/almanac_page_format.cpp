@@ -35,7 +35,7 @@ std::string hour_text(int hour) {
 }
 
 // "N 72", "S 35", "   0", "N 51.5".
-std::string latitude_text(double lat) {
+std::string twilight_latitude_text(double lat) {
   char buf[48];
   const char side = lat > 0 ? 'N' : (lat < 0 ? 'S' : ' ');
   if (lat == std::round(lat)) {
@@ -107,7 +107,7 @@ std::string page_text(const PageData& page) {
          "Lat      Naut.  Civil  Sun-   Sun-   Civil  Naut.\n"
          "         twi.   twi.   rise   set    twi.   twi.\n";
   for (const TwilightRow& r : page.twilight) {
-    out << latitude_text(r.lat) << "   ";
+    out << twilight_latitude_text(r.lat) << "   ";
     std::string line;
     for (const SunEvent* e : {&r.nautical_dawn, &r.civil_dawn, &r.sunrise, &r.sunset, &r.civil_dusk, &r.nautical_dusk}) {
       line += padded(event_text(*e), 7);

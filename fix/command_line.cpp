@@ -1,10 +1,10 @@
 #include "fix/command_line.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <set>
 
 #include "fix/almanac.hpp"
+#include "fix/option_values.hpp"
 
 namespace orbfix {
 
@@ -23,14 +23,6 @@ const char* const usage_text =
 
 namespace {
 
-std::optional<int> whole(std::string_view t) {
-  int v = 0;
-  const char* end = t.data() + t.size();
-  const auto r = std::from_chars(t.data(), end, v);
-  if (t.empty() || r.ec != std::errc() || r.ptr != end) return std::nullopt;
-  return v;
-}
-
 std::optional<std::vector<LineRange>> line_list(const std::string& text) {
   std::vector<LineRange> out;
   std::string_view rest = text;
@@ -38,8 +30,8 @@ std::optional<std::vector<LineRange>> line_list(const std::string& text) {
     const std::size_t comma = rest.find(',');
     const std::string_view item = rest.substr(0, comma);
     const std::size_t dash = item.find('-');
-    const auto a = whole(item.substr(0, dash));
-    const auto b = dash == std::string_view::npos ? a : whole(item.substr(dash + 1));
+    const auto a = whole_number(item.substr(0, dash));
+    const auto b = dash == std::string_view::npos ? a : whole_number(item.substr(dash + 1));
     if (!a || !b || *a < 1 || *b < *a) return std::nullopt;
     out.push_back(LineRange{*a, *b});
     if (comma == std::string_view::npos) break;
@@ -50,22 +42,14 @@ std::optional<std::vector<LineRange>> line_list(const std::string& text) {
 
 }  // namespace
 
-std::optional<double> decimal_value(std::string_view t) {
-  double v = 0;
-  const char* end = t.data() + t.size();
-  const auto r = std::from_chars(t.data(), end, v, std::chars_format::fixed);
-  if (t.empty() || r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
 std::optional<double> course_value(std::string_view text) {
-  const auto d = decimal_value(text);
+  const auto d = decimal_number(text);
   if (!d || *d < 0 || *d > 360) return std::nullopt;
   return *d == 360 ? 0.0 : *d;
 }
 
 std::optional<double> speed_value(std::string_view text) {
-  const auto d = decimal_value(text);
+  const auto d = decimal_number(text);
   if (!d || *d < 0 || *d > 60) return std::nullopt;
   return d;
 }
@@ -107,25 +91,18 @@ ParsedCommand parse_command_line(const std::vector<std::string>& args) {
   for (; i < args.size(); ++i) {
     const std::string& o = args[i];
     if (!seen.insert(o).second) return fail(o + " is given twice");
-    if (o == "--json") {
-      c.json = true;
-      continue;
-    }
-    const bool takes_value = o == "--almanac" || o == "--dut1" || (report && (o == "--log" || o == "--sights" || o == "--last" ||
+    const SharedOption shared = shared_option(args, i, c.dut1_s, c.json);
+    if (!shared.refusal.empty()) return fail(shared.refusal);
+    if (shared.taken) continue;
+    const bool takes_value = o == "--almanac" || (report && (o == "--log" || o == "--sights" || o == "--last" ||
                                                              o == "--course" || o == "--speed" || o == "--at" ||
                                                              o == "--svg"));
     if (!takes_value) return fail("unknown option \"" + o + "\"");
-    if (i + 1 >= args.size()) return fail(o + " needs a value");
+    if (i + 1 >= args.size()) return fail(o + " wants a value");
     const std::string& v = args[++i];
     if (o == "--almanac") {
       if (v != "series" && v != "precise") return fail("--almanac: \"" + v + "\" is not precise or series");
       c.almanac = v;
-    } else if (o == "--dut1") {
-      const auto d = decimal_value(v);
-      if (!d || std::fabs(*d) > almanac_max_dut1_s) {
-        return fail("--dut1: \"" + v + "\" is not UT1 - UTC from -0.9 to 0.9 seconds");
-      }
-      c.dut1_s = *d;
     } else if (o == "--log") {
       if (v.empty()) return fail("--log needs a file name");
       c.log = v;
@@ -137,7 +114,7 @@ ParsedCommand parse_command_line(const std::vector<std::string>& args) {
       if (!list) return fail("--sights: \"" + v + "\" is not a list of line numbers such as 3,5-8");
       c.sights = *list;
     } else if (o == "--last") {
-      const auto n = whole(v);
+      const auto n = whole_number(v);
       if (!n || *n < 1) return fail("--last: \"" + v + "\" is not a number of sights from 1 up");
       c.last = *n;
     } else if (o == "--course") {

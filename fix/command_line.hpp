@@ -46,8 +46,6 @@ ParsedCommand parse_command_line(const std::vector<std::string>& args);
 
 // The checks of the values, shared by the command line and the
 // interactive program: the value, or nothing for a text that is not one.
-// A finite decimal number and nothing else ("12.5"; no blanks, no exponent).
-std::optional<double> decimal_value(std::string_view text);
 // A true course made good, 0 to 360 degrees (360 is taken as 0).
 std::optional<double> course_value(std::string_view text);
 // A speed made good, 0 to 60 knots.

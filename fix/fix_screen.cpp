@@ -47,7 +47,7 @@ std::string pad(std::string text, std::size_t width) {
 }
 
 std::string position(double lat_n, double lon_w) {
-  return latitude_text(lat_n, degree) + "  " + longitude_text(lon_w, degree);
+  return sheet_latitude_text(lat_n, degree) + "  " + sheet_longitude_text(lon_w, degree);
 }
 
 std::string when(const UtcTime& t) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fix/ellipse.hpp"
+#include "fix/number_text.hpp"
 #include "fix/position_text.hpp"
 #include "fix/sphere.hpp"
 
@@ -15,12 +16,6 @@ namespace orbfix {
 namespace {
 
 constexpr double rad = std::numbers::pi / 180.0;
-
-std::string format(const char* pattern, double value) {
-  char b[64];
-  std::snprintf(b, sizeof b, pattern, value);
-  return b;
-}
 
 std::string time_of(const UtcTime& t) {
   const std::string s = format_utc(t);
@@ -136,12 +131,6 @@ Position position_of(const Vec& v) {
   if (!(r > 0)) return {};
   return Position{std::asin(std::clamp(v.z / r, -1.0, 1.0)) / rad, reduce_longitude(-std::atan2(v.y, v.x) / rad)};
 }
-double great_circle_nm(const Position& a, const Position& b) {
-  const Vec u = unit(a), v = unit(b);
-  const Vec c{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-  return std::atan2(std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z), u.x * v.x + u.y * v.y + u.z * v.z) / rad * 60.0;
-}
-
 std::string sight_name(const LoggedSight& s) {
   return "line " + std::to_string(s.line) + " (" + s.obs.body + " " + time_of(s.obs.utc) + ")";
 }
@@ -208,10 +197,10 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
   for (const SightResult& r : out.sights) {
     if (r.ho_deg < 10.0) {
       out.warnings.push_back("line " + std::to_string(r.line) + " (" + r.body + "): altitude" +
-                             format(" %.1f", r.ho_deg) + " degrees is below 10: refraction is uncertain there");
+                             number_text(" %.1f", r.ho_deg) + " degrees is below 10: refraction is uncertain there");
     } else if (r.ho_deg > 85.0) {
       out.warnings.push_back("line " + std::to_string(r.line) + " (" + r.body + "): altitude" +
-                             format(" %.1f", r.ho_deg) +
+                             number_text(" %.1f", r.ho_deg) +
                              " degrees is above 85: the circle is too small for a straight line of position");
     }
   }
@@ -233,8 +222,8 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
   if (sights.size() == 1) {
     const SightResult& r = out.sights.front();
     out.warnings.push_back("one usable sight: no fix. Its line of position from the DR: intercept" +
-                           format(" %.1f nm", std::fabs(r.intercept_nm)) +
-                           (r.intercept_nm >= 0 ? " toward" : " away") + format(", Zn %.1f degrees", r.zn_deg));
+                           number_text(" %.1f nm", std::fabs(r.intercept_nm)) +
+                           (r.intercept_nm >= 0 ? " toward" : " away") + number_text(", Zn %.1f degrees", r.zn_deg));
     return out;
   }
 
@@ -248,7 +237,7 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
       gp[k] = Position{rs.dec_deg, rs.gha_deg};
       radius[k] = (90.0 - rs.ho_deg) * 60.0;
     }
-    dist_gp = great_circle_nm(gp[0], gp[1]);
+    dist_gp = great_circle(gp[0], gp[1]).distance_nm;
     if (dist_gp > radius[0] + radius[1] || dist_gp < std::fabs(radius[0] - radius[1])) {
       out.warnings.push_back("the circles of position of " + sight_name(sights[0]) + " and " +
                              sight_name(sights[1]) + " do not meet: no fix");
@@ -277,7 +266,7 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
     out.sights[worst_i].used = false;
     out.sights[worst_i].blunder = true;
     out.warnings.push_back(sight_name(*prepared[worst_i].log) + ": residual" +
-                           format(" %.1f", worst) + " sigma, a likely blunder: left out of the fix");
+                           number_text(" %.1f", worst) + " sigma, a likely blunder: left out of the fix");
   }
   if (sol.singular) {
     out.warnings.push_back("the lines of position are parallel where they would cross: no fix");
@@ -318,7 +307,7 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
     }
   }
   if (best_cut < 30.0) {
-    out.warnings.push_back("poor cut: the lines of position cross at" + format(" %.0f", best_cut) +
+    out.warnings.push_back("poor cut: the lines of position cross at" + number_text(" %.0f", best_cut) +
                            " degrees (under 30)");
   }
   if (used == 2) {
@@ -340,10 +329,10 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
       const Position mirrored = position_of(Vec{f.x - 2 * d * n.x, f.y - 2 * d * n.y, f.z - 2 * d * n.z});
       const Solution other = solve(model, prepared, mirrored);
       if (other.converged && !other.singular) {
-        const double apart = great_circle_nm(other.fix, sol.fix);
+        const double apart = great_circle(other.fix, sol.fix).distance_nm;
         if (apart > 0.1 && apart <= 100.0) {
           out.second_intersection = std::pair{other.fix.lat_n, other.fix.lon_w};
-          out.warnings.push_back("the two circles also cross" + format(" %.1f nm", apart) + " away, at " +
+          out.warnings.push_back("the two circles also cross" + number_text(" %.1f nm", apart) + " away, at " +
                                  position_text(other.fix.lat_n, other.fix.lon_w));
         }
       }
@@ -353,7 +342,7 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
     out.rms_nm = std::sqrt(sum_r2 / (used - 2));
     const double unit_sigma = std::sqrt(sum_z2 / (used - 2));
     if (unit_sigma > 2.0) {
-      out.warnings.push_back("the residuals scatter" + format(" %.1f", unit_sigma) +
+      out.warnings.push_back("the residuals scatter" + number_text(" %.1f", unit_sigma) +
                              " times more than the sights' standard errors: the ellipse is likely too small");
     }
   }

@@ -1,11 +1,11 @@
 #include "fix/page_plan_command.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
 
 #include "fix/almanac_page.hpp"
+#include "fix/option_values.hpp"
 #include "fix/page_plan_time.hpp"
 #include "fix/precise/precise_almanac.hpp"
 #include "fix/precise/refusal.hpp"
@@ -26,18 +26,10 @@ struct InputError {
   std::string message;
 };
 
-std::optional<double> number(std::string_view text) {
-  double v = 0;
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
 // A number of degrees within +-limit; `what` names it in the messages
 // ("latitude", "longitude"), `sense` says which way is positive.
 double bounded_degrees(std::string_view text, const std::string& what, double limit, const std::string& sense) {
-  const auto v = number(text);
+  const auto v = decimal_number(text);
   if (!v) throw InputError{what + " \"" + std::string(text) + "\" is not a number of degrees"};
   if (std::fabs(*v) > limit) {
     const std::string l = std::to_string(static_cast<int>(limit));
@@ -49,15 +41,6 @@ double bounded_degrees(std::string_view text, const std::string& what, double li
 
 double latitude(std::string_view text) { return bounded_degrees(text, "latitude", 90.0, "north positive"); }
 double longitude(std::string_view text) { return bounded_degrees(text, "longitude", 180.0, "west positive"); }
-
-double dut1(std::string_view text) {
-  const auto v = number(text);
-  if (!v) throw InputError{"DUT1 \"" + std::string(text) + "\" is not a number of seconds"};
-  if (std::fabs(*v) > almanac_max_dut1_s) {
-    throw InputError{"DUT1 " + std::string(text) + " s is beyond 0.9 s (UT1 - UTC is kept within it)"};
-  }
-  return *v;
-}
 
 UtcTime moment(std::string_view text) {
   const auto t = parse_plan_moment(text);
@@ -82,10 +65,23 @@ int refuse(std::ostream& err, const std::string& message, const char* usage) {
   return usage_status;
 }
 
+// The status of `command`, or the refusal of its input (with `usage`) or
+// of the almanac written to `err`.
+template <typename Command>
+int refused_or_run(std::ostream& err, const char* usage, Command command) {
+  try {
+    return command();
+  } catch (const InputError& e) {
+    return refuse(err, e.message, usage);
+  } catch (const precise::Refusal& e) {
+    return refuse(err, e.what(), nullptr);
+  }
+}
+
 }  // namespace
 
 int run_page_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  try {
+  return refused_or_run(err, page_usage, [&] {
     if (args.empty() || args[0] != "--page") throw InputError{"the page command starts with --page"};
     std::optional<UtcTime> date;
     std::optional<double> lat;
@@ -95,10 +91,8 @@ int run_page_command(const std::vector<std::string>& args, std::ostream& out, st
       const std::string& a = args[i];
       if (a == "--lat") {
         lat = latitude(value_of(args, i));
-      } else if (a == "--dut1") {
-        dut1_s = dut1(value_of(args, i));
-      } else if (a == "--json") {
-        json = true;
+      } else if (const SharedOption o = shared_option(args, i, dut1_s, json); o.taken) {
+        if (!o.refusal.empty()) throw InputError{o.refusal};
       } else if (!date && !a.starts_with("--")) {
         date = parse_page_date(a);
         if (!date) throw InputError{"\"" + a + "\" is not a date (YYYY-MM-DD, a day that exists)"};
@@ -113,15 +107,11 @@ int run_page_command(const std::vector<std::string>& args, std::ostream& out, st
         almanac_page(almanac, *date, lat ? std::vector<double>{*lat} : default_twilight_latitudes(), dut1_s);
     out << (json ? page_json(page) : page_text(page));
     return 0;
-  } catch (const InputError& e) {
-    return refuse(err, e.message, page_usage);
-  } catch (const precise::Refusal& e) {
-    return refuse(err, e.what(), nullptr);
-  }
+  });
 }
 
 int run_plan_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  try {
+  return refused_or_run(err, plan_usage, [&] {
     if (args.empty() || args[0] != "--plan") throw InputError{"the plan command starts with --plan"};
     std::optional<UtcTime> utc, after;
     std::optional<std::pair<double, double>> dr;
@@ -136,10 +126,8 @@ int run_plan_command(const std::vector<std::string>& args, std::ostream& out, st
         dr = {latitude(v.substr(0, comma)), longitude(v.substr(comma + 1))};
       } else if (a == "--after") {
         after = moment(value_of(args, i));
-      } else if (a == "--dut1") {
-        dut1_s = dut1(value_of(args, i));
-      } else if (a == "--json") {
-        json = true;
+      } else if (const SharedOption o = shared_option(args, i, dut1_s, json); o.taken) {
+        if (!o.refusal.empty()) throw InputError{o.refusal};
       } else if (!utc && !a.starts_with("--")) {
         utc = moment(a);
       } else {
@@ -156,7 +144,7 @@ int run_plan_command(const std::vector<std::string>& args, std::ostream& out, st
       const auto twilight = next_nautical_twilight(almanac, from, dr->first, dr->second, dut1_s);
       if (!twilight) {
         err << "ORBFIX: the Sun does not pass 12 degrees below the horizon at this latitude within two days of "
-            << moment_text(from) << ": there is no nautical twilight to plan for\n";
+            << format_utc(whole_second(from)) << ": there is no nautical twilight to plan for\n";
         return usage_status;
       }
       utc = twilight->utc;
@@ -167,11 +155,7 @@ int run_plan_command(const std::vector<std::string>& args, std::ostream& out, st
     plan.twilight = occasion;
     out << (json ? plan_json(plan) : plan_text(plan));
     return 0;
-  } catch (const InputError& e) {
-    return refuse(err, e.message, plan_usage);
-  } catch (const precise::Refusal& e) {
-    return refuse(err, e.what(), nullptr);
-  }
+  });
 }
 
 }  // namespace orbfix

@@ -2,11 +2,6 @@
 
 #include <erfa.h>
 #include <erfam.h>
-#include <libnova/earth.h>
-#include <libnova/jupiter.h>
-#include <libnova/mars.h>
-#include <libnova/saturn.h>
-#include <libnova/venus.h>
 
 #include <algorithm>
 #include <array>
@@ -18,15 +13,6 @@ namespace {
 
 using Vec = std::array<double, 3>;
 using precise::SolarSystemBody;
-
-// A heliocentric position on the J2000 ecliptic (L, B degrees, R AU) as
-// a vector on the J2000 equator, AU.
-Vec equatorial(const ln_helio_posn& h) {
-  const double eps = 84381.406 * ERFA_DAS2R;
-  const double l = h.L * ERFA_DD2R, b = h.B * ERFA_DD2R;
-  const Vec ecl{h.R * std::cos(b) * std::cos(l), h.R * std::cos(b) * std::sin(l), h.R * std::sin(b)};
-  return {ecl[0], std::cos(eps) * ecl[1] - std::sin(eps) * ecl[2], std::sin(eps) * ecl[1] + std::cos(eps) * ecl[2]};
-}
 
 double norm(const Vec& a) { return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]); }
 double dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
@@ -43,16 +29,8 @@ double saturn_ring_tilt_sine(const Vec& to_earth, double jd_tt) {
 }  // namespace
 
 double planet_magnitude(SolarSystemBody body, double jd_tt) {
-  ln_helio_posn h{}, e{};
-  switch (body) {
-    case SolarSystemBody::venus: ln_get_venus_helio_coords(jd_tt, &h); break;
-    case SolarSystemBody::mars: ln_get_mars_helio_coords(jd_tt, &h); break;
-    case SolarSystemBody::jupiter: ln_get_jupiter_helio_coords(jd_tt, &h); break;
-    case SolarSystemBody::saturn: ln_get_saturn_helio_coords(jd_tt, &h); break;
-    default: return 0.0;
-  }
-  ln_get_earth_helio_coords(jd_tt, &e);
-  const Vec planet = equatorial(h), earth = equatorial(e);
+  if (body == SolarSystemBody::sun || body == SolarSystemBody::moon) return 0.0;
+  const Vec planet = precise::planet_heliocentric(body, jd_tt), earth = precise::earth_heliocentric(jd_tt);
   const Vec to_earth{earth[0] - planet[0], earth[1] - planet[1], earth[2] - planet[2]};
   const double r = norm(planet), d = norm(to_earth);
   const double a = std::acos(std::clamp(-dot(planet, to_earth) / (r * d), -1.0, 1.0)) / ERFA_DD2R;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "fix/number_text.hpp"
 #include "fix/position_text.hpp"
 
 namespace orbfix {
@@ -16,12 +17,6 @@ double rounded(double v, int decimals) {
   const double scale = std::pow(10.0, decimals);
   const double r = std::round(v * scale) / scale;
   return r == 0.0 ? 0.0 : r;  // no -0
-}
-
-std::string fmt(const char* pattern, double v) {
-  char b[64];
-  std::snprintf(b, sizeof b, pattern, v);
-  return b;
 }
 
 // A value to print with one decimal: no "-0.0" for one that rounds to zero.
@@ -39,16 +34,18 @@ std::string text_report(const FixResult& fix) {
   }
   out += "Almanac: " + fix.almanac + "\n";
   if (fix.running) {
-    out += "Run: course " + fmt("%05.1f", fix.course_deg) + "\xC2\xB0, speed " + fmt("%.1f", fix.speed_kn) + " kn\n";
+    out += "Run: course " + number_text("%05.1f", fix.course_deg) + "\xC2\xB0, speed " +
+           number_text("%.1f", fix.speed_kn) + " kn\n";
   }
   if (fix.has_fix) {
     if (fix.ellipse95) {
-      out += "95 % ellipse: " + fmt("%.1f", fix.ellipse95->major_nm) + " x " + fmt("%.1f", fix.ellipse95->minor_nm) +
-             " nm (semi-axes), major axis " + fmt("%05.1f", fix.ellipse95->major_deg) + "\xC2\xB0\n";
+      out += "95 % ellipse: " + number_text("%.1f", fix.ellipse95->major_nm) + " x " +
+             number_text("%.1f", fix.ellipse95->minor_nm) + " nm (semi-axes), major axis " +
+             number_text("%05.1f", fix.ellipse95->major_deg) + "\xC2\xB0\n";
     }
-    if (fix.rms_nm) out += "Residuals' scatter: " + fmt("%.1f", *fix.rms_nm) + " nm rms\n";
-    out += "From the DR: " + fmt("%.1f", fix.from_dr_distance_nm) + " nm on " + fmt("%05.1f", fix.from_dr_course_deg) +
-           "\xC2\xB0\n";
+    if (fix.rms_nm) out += "Residuals' scatter: " + number_text("%.1f", *fix.rms_nm) + " nm rms\n";
+    out += "From the DR: " + number_text("%.1f", fix.from_dr_distance_nm) + " nm on " +
+           number_text("%05.1f", fix.from_dr_course_deg) + "\xC2\xB0\n";
     if (fix.second_intersection) {
       out += "Second intersection: " + position_text(fix.second_intersection->first, fix.second_intersection->second) +
              "\n";
@@ -112,8 +109,8 @@ std::string json_report(const FixResult& fix) {
 
 std::string place_text(std::string_view body, const UtcTime& utc, const BodyPlace& p, std::string_view almanac) {
   return std::string(body) + "  " + format_utc(utc) + "  (" + std::string(almanac) + " almanac)\n" +
-         fmt("GHA %.4f", p.gha_deg) + fmt("  Dec %.4f", p.dec_deg) + fmt("  HP %.4f", p.hp_deg) +
-         fmt("  SD %.4f", p.sd_deg) + " (degrees)\n";
+         number_text("GHA %.4f", p.gha_deg) + number_text("  Dec %.4f", p.dec_deg) +
+         number_text("  HP %.4f", p.hp_deg) + number_text("  SD %.4f", p.sd_deg) + " (degrees)\n";
 }
 
 std::string place_json(std::string_view body, const UtcTime& utc, const BodyPlace& p) {

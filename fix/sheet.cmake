@@ -7,4 +7,6 @@ set(orbfix_sheet_sources
   ${CMAKE_CURRENT_LIST_DIR}/sheet_svg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sheet_screen.cpp)
 add_library(orbfix_sheet STATIC ${orbfix_sheet_sources})
-target_link_libraries(orbfix_sheet PUBLIC orb_common)
+# The sheet writes with the core's times, great circles and degrees and
+# minutes (a cycle of static libraries, which CMake links as a group).
+target_link_libraries(orbfix_sheet PUBLIC orb_common orbfix_core)

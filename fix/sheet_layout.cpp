@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "common/direction.hpp"
+#include "fix/sphere.hpp"
 
 namespace orbfix {
 namespace {
@@ -30,21 +31,6 @@ SheetPosition destination(SheetPosition from, double bearing_deg, double distanc
   const double f2 = std::asin(std::clamp(s2, -1.0, 1.0));
   const double dl = std::atan2(std::sin(b) * std::sin(d) * std::cos(f1), std::cos(d) - std::sin(f1) * s2);
   return {f2 / deg_to_rad, orb::angle_180(from.lon_w - dl / deg_to_rad)};
-}
-
-// Great-circle distance (degrees 0..180) and initial direction (true,
-// 0..360) from one position to another, on the sphere (the same book's
-// inverse problem; the distance from the arc tangent of the sine and
-// cosine parts, good at 0 and 180 deg). Coincident points give 0, 0.
-std::pair<double, double> range_and_bearing(SheetPosition from, SheetPosition to) {
-  const double f1 = from.lat_n * deg_to_rad;
-  const double f2 = to.lat_n * deg_to_rad;
-  const double dl = -orb::longitude_difference(to.lon_w, from.lon_w) * deg_to_rad;  // east positive
-  const double y = std::sin(dl) * std::cos(f2);
-  const double x = std::cos(f1) * std::sin(f2) - std::sin(f1) * std::cos(f2) * std::cos(dl);
-  const double across = std::hypot(y, x);
-  const double along = std::sin(f1) * std::sin(f2) + std::cos(f1) * std::cos(f2) * std::cos(dl);
-  return {std::atan2(across, along) / deg_to_rad, orb::direction_0_360(std::atan2(y, x) / deg_to_rad)};
 }
 
 SheetPoint along(SheetPoint p, double direction_deg, double length) {
@@ -160,8 +146,8 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
       // along its azimuth, Hc = Ho - intercept.
       const double hc = s.ho_deg - s.ap_intercept_nm / 60;
       const SheetPosition gp = destination({s.ap_lat_n, s.ap_lon_w}, s.ap_zn_deg, 90 - hc);
-      const auto [zenith_distance, zn] = range_and_bearing(centre, gp);
-      const double intercept = (s.ho_deg - (90 - zenith_distance)) * 60;
+      const auto [hc_centre, zn] = altitude_azimuth({centre.lat_n, centre.lon_w}, gp.lon_w, gp.lat_n);
+      const double intercept = (s.ho_deg - hc_centre) * 60;
       feet.push_back(pr.offset(centre.lat_n, centre.lon_w, zn, intercept));
       zns.push_back(zn);
     } else {
@@ -189,7 +175,7 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
     ps.index = i;
     ps.ap = pr.to_sheet(s.ap_lat_n, s.ap_lon_w);
     ps.ap_on_sheet = out.on_sheet(ps.ap);
-    ps.ap_range_nm = range_and_bearing(centre, {s.ap_lat_n, s.ap_lon_w}).first * 60;
+    ps.ap_range_nm = great_circle({centre.lat_n, centre.lon_w}, {s.ap_lat_n, s.ap_lon_w}).distance_nm;
     ps.ap_bearing_deg = orb::direction_0_360(std::atan2(ps.ap.x, ps.ap.y) / deg_to_rad);
     ps.foot = feet[i];
     ps.line_zn_deg = zns[i];

@@ -10,19 +10,9 @@ namespace orbfix {
 namespace {
 
 constexpr double deg_to_rad = std::numbers::pi / 180.0;
-constexpr double minutes_per_radian = 10800.0 / std::numbers::pi;
 constexpr double polar_limit_deg = 89.99;
 
 }  // namespace
-
-double meridional_parts(double lat_n) {
-  const double lat = std::clamp(lat_n, -polar_limit_deg, polar_limit_deg);
-  return minutes_per_radian * std::log(std::tan(std::numbers::pi / 4.0 + lat * deg_to_rad / 2.0));
-}
-
-double latitude_of_parts(double parts) {
-  return (2.0 * std::atan(std::exp(parts / minutes_per_radian)) - std::numbers::pi / 2.0) / deg_to_rad;
-}
 
 SheetProjection::SheetProjection(double centre_lat_n, double centre_lon_w)
     : lat0_(std::clamp(centre_lat_n, -polar_limit_deg, polar_limit_deg)),

@@ -12,6 +12,8 @@
 // lat0, so x = dlon' cos(lat0) and y = (M(lat) - M(lat0)) cos(lat0).
 #pragma once
 
+#include "fix/sphere.hpp"  // meridional_parts, latitude_of_parts
+
 namespace orbfix {
 
 struct SheetPoint {
@@ -23,15 +25,6 @@ struct SheetPosition {
   double lat_n = 0;  // degrees, north positive
   double lon_w = 0;  // degrees, west positive
 };
-
-// Meridional parts of a latitude: minutes of arc, latitude in degrees
-// -89.99..89.99 (values nearer a pole are held there so the result stays
-// finite), negative south of the equator.
-double meridional_parts(double lat_n);
-
-// The latitude whose meridional parts are `parts` (minutes): the inverse
-// of meridional_parts, degrees -90..90.
-double latitude_of_parts(double parts);
 
 class SheetProjection {
  public:

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/direction.hpp"
+#include "fix/degrees_minutes.hpp"
 
 namespace orbfix {
 namespace {
@@ -12,30 +13,25 @@ namespace {
 // minutes of a magnitude; no letter after it when `hemisphere` is 0.
 std::string angle_text(double magnitude, int degree_digits, const std::string& degree_sign, bool whole,
                        char hemisphere) {
-  const double tenths_per_degree = whole ? 60.0 : 600.0;
-  const long long units = std::llround(magnitude * tenths_per_degree);
-  const long long degrees = units / static_cast<long long>(tenths_per_degree);
-  const long long rest = units % static_cast<long long>(tenths_per_degree);
+  const DegreesMinutes dm = degrees_minutes(magnitude, whole ? 0 : 1);
   char buf[48];
-  if (whole) {
-    std::snprintf(buf, sizeof buf, "%0*lld", degree_digits, degrees);
-    std::string out = buf + degree_sign;
-    std::snprintf(buf, sizeof buf, "%02lld'", rest);
-    return out + buf + (hemisphere != 0 ? std::string(1, hemisphere) : std::string());
-  }
-  std::snprintf(buf, sizeof buf, "%0*lld", degree_digits, degrees);
+  std::snprintf(buf, sizeof buf, "%0*lld", degree_digits, dm.degrees);
   std::string out = buf + degree_sign;
-  std::snprintf(buf, sizeof buf, "%02lld.%lld'", rest / 10, rest % 10);
+  if (whole) {
+    std::snprintf(buf, sizeof buf, "%02lld'", dm.units);
+  } else {
+    std::snprintf(buf, sizeof buf, "%02lld.%lld'", dm.units / 10, dm.units % 10);
+  }
   return out + buf + (hemisphere != 0 ? std::string(1, hemisphere) : std::string());
 }
 
 }  // namespace
 
-std::string latitude_text(double lat_n, const std::string& degree_sign, bool whole_minutes) {
+std::string sheet_latitude_text(double lat_n, const std::string& degree_sign, bool whole_minutes) {
   return angle_text(std::fabs(lat_n), 2, degree_sign, whole_minutes, lat_n < 0 ? 'S' : 'N');
 }
 
-std::string longitude_text(double lon_w, const std::string& degree_sign, bool whole_minutes) {
+std::string sheet_longitude_text(double lon_w, const std::string& degree_sign, bool whole_minutes) {
   const double lon = orb::angle_180(lon_w);
   return angle_text(std::fabs(lon), 3, degree_sign, whole_minutes, lon < 0 && lon > -180 ? 'E' : 'W');
 }
@@ -50,13 +46,6 @@ std::string direction_text(double degrees, int decimals, const std::string& degr
   std::snprintf(buf, sizeof buf, "%0*.*f", decimals > 0 ? 4 + decimals : 3, decimals,
                 orb::display_direction(degrees, decimals));
   return buf + degree_sign;
-}
-
-std::string clock_text(const UtcTime& t) {
-  const long long minutes = std::llround((t.hour * 3600 + t.minute * 60 + t.second) / 60.0) % 1440;
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02lld:%02lld", minutes / 60, minutes % 60);
-  return buf;
 }
 
 std::string fixed_text(double value, int decimals) {

@@ -10,6 +10,7 @@
 #include "fix/fix_dialogue.hpp"
 #include "fix/fix_solver.hpp"
 #include "fix/log_entry.hpp"
+#include "fix/option_values.hpp"
 #include "fix/sheet_text.hpp"
 
 namespace orbfix {
@@ -62,11 +63,11 @@ void FixSession::enter_sight() {
   }
 
   const std::string eye = ask(9, "Height of eye, feet", [](const std::string& a) {
-    const auto v = decimal_value(a);
+    const auto v = decimal_number(a);
     return v && *v >= 0 && *v <= sight_log_max_eye_ft ? std::string()
                                                       : quoted(a) + " is not a height from 0 to 1000 feet";
   });
-  s.obs.eye_ft = *decimal_value(eye);
+  s.obs.eye_ft = *decimal_number(eye);
 
   const std::string hs = ask(11, "Sextant altitude Hs (78:10:00, 78:10.0 or 78.1667)", [](const std::string& a) {
     return angle_within(a, 0, 90) ? std::string() : quoted(a) + " is not an altitude from 0 to 90 degrees";

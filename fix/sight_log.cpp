@@ -8,13 +8,14 @@
 #include <array>
 #include <tuple>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 
 #include "common/notation.hpp"
 #include "fix/csv_records.hpp"
+#include "fix/option_values.hpp"
 
 namespace orbfix {
 
@@ -26,16 +27,8 @@ std::string_view trim(std::string_view t) {
   return t;
 }
 
-// A finite decimal number and nothing else.
-std::optional<double> number(std::string_view t) {
-  t = trim(t);
-  if (t.starts_with('+')) t.remove_prefix(1);
-  if (t.empty()) return std::nullopt;
-  double value = 0;
-  const auto r = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::fixed);
-  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
+// A finite decimal number and nothing else, blanks around it allowed.
+std::optional<double> number(std::string_view t) { return decimal_number(trim(t)); }
 
 // Whole digits only.
 std::optional<int> whole(std::string_view t) {

@@ -7,17 +7,18 @@
 #include <cmath>
 #include <numeric>
 
+#include "fix/ellipse.hpp"
 #include "fix/page_plan_time.hpp"
 #include "fix/planet_magnitude.hpp"
 #include "fix/precise/star_table.hpp"
 #include "fix/precise/time_scales.hpp"
+#include "fix/sphere.hpp"
 #include "fix/sun_events.hpp"
 
 namespace orbfix {
 
 namespace {
 
-constexpr double k95 = 2.448;
 constexpr double equal_area_ratio = 1.01;
 constexpr double twilight_search_hours = 48;
 
@@ -41,11 +42,8 @@ Normal normal_of(const std::vector<double>& zn) {
 constexpr double no_cut_det = 1e-9;
 
 PlannedBody planned(std::string name, const BodyPlace& p, double lat_n, double lon_w, double mag) {
-  const double lat = lat_n * ERFA_DD2R, dec = p.dec_deg * ERFA_DD2R, lha = (p.gha_deg - lon_w) * ERFA_DD2R;
-  const double sin_hc = std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(lha);
-  const double zn = std::atan2(-std::cos(dec) * std::sin(lha),
-                               std::cos(lat) * std::sin(dec) - std::sin(lat) * std::cos(dec) * std::cos(lha));
-  return {std::move(name), std::asin(std::clamp(sin_hc, -1.0, 1.0)) / ERFA_DD2R, eraAnp(zn) / ERFA_DD2R, mag};
+  const AltitudeAzimuth aa = altitude_azimuth(Position{lat_n, lon_w}, p.gha_deg, p.dec_deg);
+  return {std::move(name), aa.hc_deg, aa.zn_deg, mag};
 }
 
 // Calls `visit` with every `count`-subset of 0..n-1 in increasing order.
@@ -66,13 +64,11 @@ void each_subset(std::size_t n, std::size_t count, Visit visit) {
 
 }  // namespace
 
-std::optional<Ellipse95> ellipse95(const std::vector<double>& zn) {
+std::optional<Ellipse> ellipse95(const std::vector<double>& zn) {
   const Normal n = normal_of(zn);
-  const double half_trace = 0.5 * (n.cc + n.ss);
-  const double spread = std::hypot(0.5 * (n.cc - n.ss), n.cs);
-  const double small = half_trace - spread, large = half_trace + spread;
-  if (n.det() < no_cut_det * static_cast<double>(zn.size() * zn.size()) || small <= 0) return std::nullopt;
-  return Ellipse95{k95 / std::sqrt(small), k95 / std::sqrt(large)};
+  const double det = n.det();
+  if (det < no_cut_det * static_cast<double>(zn.size() * zn.size())) return std::nullopt;
+  return error_ellipse(Covariance{n.ss / det, -n.cs / det, n.cc / det}, ellipse95_factor);
 }
 
 std::vector<std::size_t> best_set(const std::vector<PlannedBody>& bodies, std::size_t count) {
@@ -125,7 +121,7 @@ PlanData plan_sights(const precise::PreciseAlmanac& almanac, const UtcTime& utc,
   for (const PlannedBody& b : plan.bodies) {
     if (b.hc <= highest_fix_altitude_deg) usable.push_back(b);
   }
-  const auto choose = [&](std::size_t count, std::vector<std::string>& chosen, Ellipse95& ellipse) {
+  const auto choose = [&](std::size_t count, std::vector<std::string>& chosen, Ellipse& ellipse) {
     std::vector<double> zn;
     for (const std::size_t i : best_set(usable, count)) {
       chosen.push_back(usable[i].name);
@@ -142,7 +138,7 @@ std::optional<TwilightMoment> next_nautical_twilight(const Almanac& almanac, con
                                                      double lon_w, double dut1_s) {
   const SunTrack track = sun_track(almanac, now, static_cast<int>(twilight_search_hours), dut1_s);
   for (const SunCrossing& c : sun_crossings(track, lat_n, lon_w, nautical_altitude_deg)) {
-    if (c.hours > 0) return TwilightMoment{hours_after(now, c.hours), c.rising};
+    if (c.hours > 0) return TwilightMoment{add_seconds(now, c.hours * 3600.0), c.rising};
   }
   return std::nullopt;
 }

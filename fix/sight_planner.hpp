@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fix/almanac.hpp"
+#include "fix/fix_result.hpp"
 #include "fix/precise/precise_almanac.hpp"
 
 namespace orbfix {
@@ -25,19 +26,12 @@ struct PlannedBody {
   double mag = 0;  // visual magnitude
 };
 
-// The 95 % error ellipse of a fix from equal, independent sights of
-// sigma = 1' (1 nm): semi-axes, nautical miles.
-struct Ellipse95 {
-  double semi_major_nm = 0;
-  double semi_minor_nm = 0;
-};
-
 struct PlanData {
   UtcTime utc;
   double lat_n = 0, lon_w = 0;
   std::vector<PlannedBody> bodies;  // by azimuth
   std::vector<std::string> best3, best4;  // empty when no such set cuts
-  Ellipse95 ellipse3, ellipse4;
+  Ellipse ellipse3, ellipse4;  // 95 %, for equal, independent sights of 1' (1 nm)
   // "morning" or "evening" when the moment is the next nautical twilight
   // the planner found; empty for a moment given.
   std::string twilight;
@@ -46,11 +40,11 @@ struct PlanData {
 // The ellipse of a fix from sights at the azimuths `zn` (degrees): the
 // covariance (A^T A)^-1 sigma^2, A's rows (cos Zn, sin Zn), its
 // eigenvalues' square roots times k = 2.448 (the 95 % point of a
-// two-dimensional normal: sqrt(-2 ln 0.05)). After the least-squares fix
+// two-dimensional normal: sqrt(-2 ln 0.05)), by error_ellipse. After the least-squares fix
 // of the Nautical Almanac's "position from intercept and azimuth by
 // calculation"; Kaplan, Navigation 42(4), 1995. Nothing when the lines do
 // not cut (every azimuth the same or opposite).
-std::optional<Ellipse95> ellipse95(const std::vector<double>& zn);
+std::optional<Ellipse> ellipse95(const std::vector<double>& zn);
 
 // Of `bodies`, the `count` (3 or 4) whose fix has the smallest ellipse,
 // by exhaustive search; its area is pi a b = pi k^2 / sqrt(det A^T A), and
@@ -64,10 +58,8 @@ std::vector<std::size_t> best_set(const std::vector<PlannedBody>& bodies, std::s
 // Every catalogue star and navigational planet above 10 degrees at `utc`
 // for an observer at lat_n (north positive) and lon_w (west positive), and
 // the best three and four of those up to 85 degrees; the places of the
-// moment computed together. Hc and Zn on the
-// sphere from the almanac's geocentric places:
-//   sin Hc = sin lat sin dec + cos lat cos dec cos LHA, LHA = GHA - lon_w,
-//   Zn = atan2(-cos dec sin LHA, cos lat sin dec - sin lat cos dec cos LHA).
+// moment computed together. Hc and Zn on the sphere from the almanac's
+// geocentric places, by altitude_azimuth (fix/sphere.hpp).
 PlanData plan_sights(const precise::PreciseAlmanac& almanac, const UtcTime& utc, double lat_n, double lon_w, double dut1_s = 0.0);
 
 // The next nautical twilight after `now` at the place: the first moment

@@ -17,10 +17,40 @@ double to_360(double a) {
   return a >= 360.0 ? 0.0 : a;
 }
 
+constexpr double minutes_per_radian = 10800.0 / std::numbers::pi;
+
 // Meridional part, radians: ln tan(pi/4 + lat/2).
-double meridional(double lat_deg) { return std::log(std::tan(std::numbers::pi / 4 + lat_deg * rad / 2)); }
+double meridional(double lat_deg) { return meridional_parts(lat_deg) / minutes_per_radian; }
+
+// North, east and up components of the unit vector toward the point at
+// Greenwich hour angle (or longitude west) `gha_deg`, declination (or
+// latitude) `dec_deg`, seen from `p`.
+struct Enu {
+  double north, east, up;
+};
+Enu enu(const Position& p, double gha_deg, double dec_deg) {
+  const double lha = (gha_deg - p.lon_w) * rad;
+  const double phi = p.lat_n * rad;
+  const double dec = dec_deg * rad;
+  return {std::cos(phi) * std::sin(dec) - std::sin(phi) * std::cos(dec) * std::cos(lha),
+          -std::cos(dec) * std::sin(lha),
+          std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(lha)};
+}
+
+double azimuth_of(const Enu& v) {
+  return (v.north == 0.0 && v.east == 0.0) ? 0.0 : to_360(std::atan2(v.east, v.north) / rad);
+}
 
 }  // namespace
+
+double meridional_parts(double lat_n) {
+  const double lat = std::clamp(lat_n, -max_lat, max_lat);
+  return minutes_per_radian * std::log(std::tan(std::numbers::pi / 4.0 + lat * rad / 2.0));
+}
+
+double latitude_of_parts(double parts) {
+  return (2.0 * std::atan(std::exp(parts / minutes_per_radian)) - std::numbers::pi / 2.0) / rad;
+}
 
 double reduce_longitude(double lon_w) {
   double r = std::remainder(lon_w, 360.0);
@@ -29,15 +59,18 @@ double reduce_longitude(double lon_w) {
 }
 
 AltitudeAzimuth altitude_azimuth(const Position& p, double gha_deg, double dec_deg) {
-  const double lha = (gha_deg - p.lon_w) * rad;
-  const double phi = p.lat_n * rad;
-  const double dec = dec_deg * rad;
-  const double north = std::cos(phi) * std::sin(dec) - std::sin(phi) * std::cos(dec) * std::cos(lha);
-  const double east = -std::cos(dec) * std::sin(lha);
-  const double up = std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(lha);
+  const Enu v = enu(p, gha_deg, dec_deg);
   AltitudeAzimuth out;
-  out.hc_deg = std::atan2(up, std::hypot(north, east)) / rad;
-  out.zn_deg = (north == 0.0 && east == 0.0) ? 0.0 : to_360(std::atan2(east, north) / rad);
+  out.hc_deg = std::atan2(v.up, std::hypot(v.north, v.east)) / rad;
+  out.zn_deg = azimuth_of(v);
+  return out;
+}
+
+CourseDistance great_circle(const Position& a, const Position& b) {
+  const Enu v = enu(a, b.lon_w, b.lat_n);
+  CourseDistance out;
+  out.distance_nm = std::atan2(std::hypot(v.north, v.east), v.up) / rad * 60.0;
+  out.course_deg = azimuth_of(v);
   return out;
 }
 

@@ -1,5 +1,5 @@
 // Positions on the sphere for the fix: the altitude and azimuth of a body
-// from a position, and the rhumb line (Mercator sailing) between positions.
+// from a position, the great circle between positions, and the rhumb line (Mercator sailing) between positions.
 // Latitudes degrees north positive (-90..90), longitudes degrees west
 // positive, azimuths and courses true degrees 0 <= value < 360, distances
 // nautical miles (one minute of arc of a great circle). All double.
@@ -24,6 +24,18 @@ struct AltitudeAzimuth {
 };
 AltitudeAzimuth altitude_azimuth(const Position& p, double gha_deg, double dec_deg);
 
+// The great-circle distance (>= 0, up to 10800 nm) and initial course
+// (0..360, 0 when the points coincide) from `a` to `b`: the inverse problem
+// of great-circle sailing (Bowditch, ch. 24), from the same north, east and
+// up components as altitude_azimuth with `b` standing for the body's
+// geographical position; the distance is the zenith distance, taken by the
+// arc tangent so that it is exact near 0 and 180 degrees.
+struct CourseDistance {
+  double course_deg = 0;
+  double distance_nm = 0;
+};
+CourseDistance great_circle(const Position& a, const Position& b);
+
 // The position reached from `from` by `distance_nm` on the rhumb line of
 // true course `course_deg` (Mercator sailing on the sphere: Bowditch,
 // ch. 24; the meridional difference ln tan(45 + lat/2), the departure
@@ -33,11 +45,17 @@ Position rhumb_destination(const Position& from, double course_deg, double dista
 
 // The rhumb-line course (0..360, 0 when the points coincide) and distance
 // (>= 0) from `a` to `b`, the shorter way in longitude.
-struct CourseDistance {
-  double course_deg = 0;
-  double distance_nm = 0;
-};
 CourseDistance rhumb_course_distance(const Position& a, const Position& b);
+
+// Meridional parts of a latitude (Bowditch, "Meridional parts"):
+// (10800 / pi) ln tan(45 deg + lat / 2), minutes of arc, latitude in degrees
+// -89.99..89.99 (values nearer a pole are held there so the result stays
+// finite), negative south of the equator.
+double meridional_parts(double lat_n);
+
+// The latitude whose meridional parts are `parts` (minutes): the inverse
+// of meridional_parts, degrees -90..90.
+double latitude_of_parts(double parts);
 
 // Longitude west reduced to -180 < value <= 180.
 double reduce_longitude(double lon_w);

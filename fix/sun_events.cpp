@@ -33,7 +33,7 @@ BodyPlace interpolated(const SunTrack& track, double hours) {
 SunTrack sun_track(const Almanac& almanac, const UtcTime& start, int hours, double dut1_s) {
   SunTrack track{start, {}};
   track.hourly.reserve(static_cast<std::size_t>(hours) + 1);
-  for (int h = 0; h <= hours; ++h) track.hourly.push_back(almanac.place("SUN", hours_after(start, h), dut1_s));
+  for (int h = 0; h <= hours; ++h) track.hourly.push_back(almanac.place("SUN", add_seconds(start, h * 3600.0), dut1_s));
   return track;
 }
 

@@ -121,6 +121,21 @@ UtcTime add_seconds(const UtcTime& t, double seconds) {
   return out;
 }
 
+UtcTime whole_second(const UtcTime& t) {
+  return add_seconds(UtcTime{t.year, t.month, t.day, 0, 0, 0.0}, std::round(seconds_of_day(t)));
+}
+
+std::string clock_text(double hours) {
+  const long minutes = std::lround(hours * 60.0);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%02ld:%02ld", minutes / 60, minutes % 60);
+  return buf;
+}
+
+std::string clock_text(const UtcTime& t) {
+  return clock_text(double(std::lround(seconds_of_day(t) / 60.0) % 1440) / 60.0);
+}
+
 double julian_date_utc(const UtcTime& t) {
   return 2440587.5 + double(days_from_civil(t.year, t.month, t.day)) + seconds_of_day(t) / 86400.0;
 }

@@ -38,6 +38,17 @@ double seconds_between(const UtcTime& from, const UtcTime& to);
 // The moment `seconds` after `t` (before it for a negative interval).
 UtcTime add_seconds(const UtcTime& t, double seconds);
 
+// The moment rounded to the nearest whole second, carried into the minute,
+// hour and day (23:59:59.6 is 00:00:00 of the next day).
+UtcTime whole_second(const UtcTime& t);
+
+// "HH:MM" of `hours` 0 <= hours < 24 past midnight, rounded to the minute
+// ("24:00" when it rounds up to midnight).
+std::string clock_text(double hours);
+// The time of day of `t` as "HH:MM", rounded to the minute ("00:00" when
+// it rounds up to midnight).
+std::string clock_text(const UtcTime& t);
+
 // Julian date of the moment on the UTC time scale (days), the form the
 // almanacs start from: 2451545.0 is 2000-01-01T12:00:00Z.
 double julian_date_utc(const UtcTime& t);

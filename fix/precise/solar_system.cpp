@@ -2,6 +2,7 @@
 
 #include <erfa.h>
 #include <erfam.h>
+#include <libnova/earth.h>
 #include <libnova/jupiter.h>
 #include <libnova/lunar.h>
 #include <libnova/mars.h>
@@ -53,8 +54,13 @@ EarthState earth_at(double tt1, double tt2) {
   return {{pvb[0][0], pvb[0][1], pvb[0][2]}, {pvh[0][0], pvh[0][1], pvh[0][2]}};
 }
 
-// A planet's heliocentric position from libnova's VSOP87 (L, B degrees,
-// R AU on the J2000 ecliptic), in the GCRS, AU.
+Vec helio_gcrs(const ln_helio_posn& h) {
+  const double l = h.L * ERFA_DD2R, b = h.B * ERFA_DD2R;
+  return ecliptic_j2000_to_gcrs({h.R * std::cos(b) * std::cos(l), h.R * std::cos(b) * std::sin(l), h.R * std::sin(b)});
+}
+
+}  // namespace
+
 Vec planet_heliocentric(SolarSystemBody body, double jd_tt) {
   ln_helio_posn h{};
   switch (body) {
@@ -63,9 +69,16 @@ Vec planet_heliocentric(SolarSystemBody body, double jd_tt) {
     case SolarSystemBody::jupiter: ln_get_jupiter_helio_coords(jd_tt, &h); break;
     default: ln_get_saturn_helio_coords(jd_tt, &h); break;
   }
-  const double l = h.L * ERFA_DD2R, b = h.B * ERFA_DD2R;
-  return ecliptic_j2000_to_gcrs({h.R * std::cos(b) * std::cos(l), h.R * std::cos(b) * std::sin(l), h.R * std::sin(b)});
+  return helio_gcrs(h);
 }
+
+Vec earth_heliocentric(double jd_tt) {
+  ln_helio_posn h{};
+  ln_get_earth_helio_coords(jd_tt, &h);
+  return helio_gcrs(h);
+}
+
+namespace {
 
 // Terms of the lunar series under this amplitude (radians; km for the
 // distance) are left out: it moves the Moon by under 0.02" over 1950-2050

@@ -20,6 +20,13 @@ enum class SolarSystemBody { sun, moon, venus, mars, jupiter, saturn };
 // (upper case); nothing for any other name.
 std::optional<SolarSystemBody> solar_system_body(std::string_view name);
 
+// Heliocentric positions from libnova's VSOP87 series (L, B, R on the mean
+// ecliptic and equinox of J2000), turned to the GCRS as the places below
+// are, AU: a planet's (Venus, Mars, Jupiter or Saturn; any other body is
+// taken for Saturn) and the Earth's. TT for TDB.
+std::array<double, 3> planet_heliocentric(SolarSystemBody body, double jd_tt);
+std::array<double, 3> earth_heliocentric(double jd_tt);
+
 // A body's apparent direction as a unit vector in CIRS (x toward the CIO,
 // z toward the celestial intermediate pole), its CIRS right ascension
 // 0..2pi and declination -pi/2..pi/2 (radians), its geocentric distance at

@@ -68,9 +68,9 @@ TEST(PagePlanInput, MomentsAsTyped) {
     EXPECT_FALSE(parse_plan_moment(bad)) << bad;
   }
   // Across a month's and a year's end, a leap day included.
-  EXPECT_EQ(moment_text(hours_after(UtcTime{2024, 2, 28, 23, 30, 0}, 1.0)), "2024-02-29T00:30:00Z");
-  EXPECT_EQ(moment_text(hours_after(UtcTime{2023, 12, 31, 12, 0, 0}, 36.0)), "2024-01-02T00:00:00Z");
-  EXPECT_DOUBLE_EQ(hours_between(UtcTime{2024, 2, 28, 0, 0, 0}, UtcTime{2024, 3, 1, 6, 0, 0}), 54.0);
+  EXPECT_EQ(format_utc(whole_second(add_seconds(UtcTime{2024, 2, 28, 23, 30, 0}, 3600.0))), "2024-02-29T00:30:00Z");
+  EXPECT_EQ(format_utc(whole_second(add_seconds(UtcTime{2023, 12, 31, 12, 0, 0}, 36 * 3600.0))), "2024-01-02T00:00:00Z");
+  EXPECT_DOUBLE_EQ(seconds_between(UtcTime{2024, 2, 28, 0, 0, 0}, UtcTime{2024, 3, 1, 6, 0, 0}) / 3600.0, 54.0);
 }
 
 }  // namespace

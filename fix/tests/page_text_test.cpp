@@ -9,6 +9,8 @@
 
 #include "fix/almanac_page.hpp"
 #include "fix/arc_text.hpp"
+#include "fix/position_text.hpp"
+#include "fix/sheet_text.hpp"
 #include "fix/precise/precise_almanac.hpp"
 
 namespace orbfix {
@@ -37,6 +39,17 @@ TEST(PageArcText, DegreesAndTenthsOfMinutesWithTheirCarry) {
     }
   }
   EXPECT_EQ(minutes_text(0.9505), "57.0'");
+}
+
+// The report's and the sheet's positions round as the page does: 33.99999
+// deg is 33 deg 59.9994', which rounds up to the next degree; 33.9917 deg is
+// 33 deg 59.502', 34 deg to the whole minute.
+TEST(PageArcText, PositionsCarryTheirMinutesAsThePageDoes) {
+  EXPECT_EQ(latitude_text(33.99999), "34\u00b0 0.0' N");
+  EXPECT_EQ(longitude_text(-5.99999), "6\u00b0 0.0' E");
+  EXPECT_EQ(sheet_latitude_text(-33.99999, "\u00b0"), "34\u00b000.0'S");
+  EXPECT_EQ(sheet_latitude_text(33.9917, "\u00b0", true), "34\u00b000'N");
+  EXPECT_EQ(sheet_longitude_text(118.43167, "d"), "118d25.9'W");
 }
 
 // Columns as shown: the degree sign is one column of two bytes.

@@ -33,8 +33,8 @@ TEST(PlanEllipse, EvenlySpreadLinesGiveACircle) {
   for (const Case& c : cases) {
     const auto e = ellipse95(c.zn);
     ASSERT_TRUE(e);
-    EXPECT_NEAR(e->semi_major_nm, c.semi_axis, 1e-9);
-    EXPECT_NEAR(e->semi_minor_nm, c.semi_axis, 1e-9);
+    EXPECT_NEAR(e->major_nm, c.semi_axis, 1e-9);
+    EXPECT_NEAR(e->minor_nm, c.semi_axis, 1e-9);
   }
 }
 
@@ -44,8 +44,8 @@ TEST(PlanEllipse, EvenlySpreadLinesGiveACircle) {
 TEST(PlanEllipse, APoorCutIsLongAndLinesThatDoNotCutHaveNone) {
   const auto e = ellipse95({100, 130});
   ASSERT_TRUE(e);
-  EXPECT_NEAR(e->semi_major_nm, 2.448 / std::sqrt(1 - std::cos(M_PI / 6)), 1e-9);
-  EXPECT_NEAR(e->semi_minor_nm, 2.448 / std::sqrt(1 + std::cos(M_PI / 6)), 1e-9);
+  EXPECT_NEAR(e->major_nm, 2.448 / std::sqrt(1 - std::cos(M_PI / 6)), 1e-9);
+  EXPECT_NEAR(e->minor_nm, 2.448 / std::sqrt(1 + std::cos(M_PI / 6)), 1e-9);
   EXPECT_FALSE(ellipse95({40, 220, 40}));
 }
 
