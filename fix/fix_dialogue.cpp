@@ -21,7 +21,7 @@ constexpr int list_rows = list_bottom - list_top + 1;
 constexpr int run_row = 22;
 
 constexpr const char* list_help =
-    " \x18\x19 Move  Space Use  C Course  T Time  N New  F Fix  P Plot  S SVG  Esc End";
+    " \x18\x19 Move  Space Use  C Run  T Time  N New  F Fix  P Plot  S SVG  L Plan  Esc End";
 constexpr const char* list_header = " No  Line  Body             Limb  Time (UTC)              Hs         Use";
 
 std::string trimmed(const std::string& text) {
@@ -225,7 +225,14 @@ void FixSession::finish() {
 
 void FixSession::show_views(View first) {
   View view = first;
-  while (view != View::list) view = view == View::fix ? show_fix() : show_plot();
+  while (view != View::list) {
+    switch (view) {
+      case View::fix: view = show_fix(); break;
+      case View::plot: view = show_plot(); break;
+      case View::plan: view = show_plan(); break;
+      case View::list: break;
+    }
+  }
 }
 
 void FixSession::run() {
@@ -251,6 +258,7 @@ void FixSession::run() {
       case 'F': if (compute()) show_views(View::fix); break;
       case 'P': if (compute()) show_views(View::plot); break;
       case 'S': if (compute()) save_svg(); break;
+      case 'L': show_views(View::plan); break;
       case 'B': if (!problems.empty()) show_problems(); break;
       case 27:
       case 'Q': finish();

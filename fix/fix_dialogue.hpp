@@ -2,7 +2,7 @@
 // bar (choose with Space which to use), the course and speed made good and
 // the fix time, new sights typed in and appended to the log, the fix with
 // its ellipse, residuals and warnings, the plotting sheet in the screen and
-// the sheet written as SVG.
+// the sheet written as SVG, and the sight planner for a time and a DR.
 //
 // Every screen is 80 x 25 with the key help on row 25 and row 24 left
 // blank, so that a terminal one row short shows it whole. The arithmetic is
@@ -91,9 +91,8 @@ struct FixSession {
 
   // --- Screens -------------------------------------------------------------
   // The screens reached from the list, each ending with the next one to
-  // show (the list: back to it). A further screen (a planner of sights)
-  // joins here as one more view with its key on the list.
-  enum class View { list, fix, plot };
+  // show (the list: back to it).
+  enum class View { list, fix, plot, plan };
   // Shows views from `first` until one hands back to the list.
   void show_views(View first);
   void draw_frame(const std::string& title, const std::string& help);
@@ -108,6 +107,7 @@ struct FixSession {
   void enter_sight();
   View show_fix();
   View show_plot();
+  View show_plan();
   void save_svg();
   void show_problems();
   [[noreturn]] void finish();
@@ -123,6 +123,17 @@ struct FixSession {
   // beep before the question is asked again.
   std::string ask(int row, const std::string& prompt, const std::function<std::string(const std::string&)>& check);
   void clear_row(int row);
+
+  // A DR, degrees: latitude north positive, longitude west positive.
+  struct DrEntry {
+    double lat_n = 0;
+    double lon_w = 0;
+  };
+  // Asks the DR's latitude on row `row` and its longitude on row `row` + 2,
+  // each checked as the log's fields are (decimal degrees, dd:mm:ss or
+  // dd:mm.m, within +-90 and +-180); an empty answer keeps `previous`'s,
+  // which the prompts show, and is refused when there is none.
+  DrEntry ask_dr(int row, const std::optional<DrEntry>& previous);
 };
 
 // The dialogue as main and the tests run it.

@@ -75,25 +75,10 @@ void FixSession::enter_sight() {
   s.obs.hs_deg = *angle_within(hs, 0, 90);
 
   // The DR: the previous sight's unless another is typed.
-  const bool has_previous = !sights.empty();
-  const auto dr_prompt = [&](const char* what, double previous) {
-    return std::string(what) + (has_previous ? " [" + decimals(previous) + "]" : std::string());
-  };
-  const auto dr_check = [has_previous](double limit, const char* what) {
-    return [has_previous, limit, what](const std::string& a) {
-      if (a.empty()) return has_previous ? std::string() : std::string("The DR is needed: there is no earlier sight");
-      return angle_within(a, -limit, limit) ? std::string()
-                                            : quoted(a) + " is not " + what;
-    };
-  };
-  const double previous_lat = has_previous ? sights.back().lat_n : 0;
-  const double previous_lon = has_previous ? sights.back().lon_w : 0;
-  const std::string lat = ask(13, dr_prompt("DR latitude, degrees, south negative", previous_lat),
-                              dr_check(90, "a latitude from -90 to 90 degrees"));
-  const std::string lon = ask(15, dr_prompt("DR longitude, degrees west, east negative", previous_lon),
-                              dr_check(180, "a longitude from -180 to 180 degrees"));
-  s.lat_n = lat.empty() ? previous_lat : *angle_within(lat, -90, 90);
-  s.lon_w = lon.empty() ? previous_lon : *angle_within(lon, -180, 180);
+  const DrEntry dr = ask_dr(13, sights.empty() ? std::nullopt
+                                               : std::optional(DrEntry{sights.back().lat_n, sights.back().lon_w}));
+  s.lat_n = dr.lat_n;
+  s.lon_w = dr.lon_w;
 
   // Reduced from its own DR as the fix reduces it: Ho, Zn and the intercept.
   const FixResult one = compute_fix({s}, *almanac, FixOptions{});
@@ -111,6 +96,24 @@ void FixSession::enter_sight() {
     move_bar(0);
     notice = "Line " + std::to_string(sights.back().line) + " logged, " + result;
   }
+}
+
+FixSession::DrEntry FixSession::ask_dr(int row, const std::optional<DrEntry>& previous) {
+  const auto prompt = [&](const char* what, double kept) {
+    return std::string(what) + (previous ? " [" + decimals(kept) + "]" : std::string());
+  };
+  const auto check = [&previous](double limit, const char* what) {
+    return [has_previous = previous.has_value(), limit, what](const std::string& a) {
+      if (a.empty()) return has_previous ? std::string() : std::string("The DR is needed: there is no earlier sight");
+      return angle_within(a, -limit, limit) ? std::string() : quoted(a) + " is not " + what;
+    };
+  };
+  const DrEntry kept = previous.value_or(DrEntry{});
+  const std::string lat =
+      ask(row, prompt("DR latitude, degrees, south negative", kept.lat_n), check(90, "a latitude from -90 to 90 degrees"));
+  const std::string lon = ask(row + 2, prompt("DR longitude, degrees west, east negative", kept.lon_w),
+                              check(180, "a longitude from -180 to 180 degrees"));
+  return {lat.empty() ? kept.lat_n : *angle_within(lat, -90, 90), lon.empty() ? kept.lon_w : *angle_within(lon, -180, 180)};
 }
 
 }  // namespace orbfix

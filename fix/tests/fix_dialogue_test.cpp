@@ -1,11 +1,14 @@
 // ORBFIX on the screen, run headless on scripted keys: the sight list and
 // its highlight bar, the run and the fix time, the fix of sights built
 // backwards from a known truth, new sights typed in and appended to the
-// log, the plot and the SVG, and every bad entry asked again.
+// log, the plot and the SVG, the sight planner, and every bad entry asked
+// again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,6 +19,8 @@
 #include "fix/almanac_factory.hpp"
 #include "fix/fix_dialogue.hpp"
 #include "fix/log_entry.hpp"
+#include "fix/precise/precise_almanac.hpp"
+#include "fix/sight_planner.hpp"
 #include "fix/tests/fix_fixture.hpp"
 #include "sight/tests/sight_fixture.hpp"
 
@@ -311,6 +316,93 @@ TEST_F(FixDialogue, TheBadLinesAreCountedShownAndPaged) {
   EXPECT_EQ(fix_end.row_trimmed(list_top - 1).rfind("  No  Line  Body", 0), 0u);
   EXPECT_TRUE(shows(fix_end, "  two sights: the fix is exactly determined"));
   EXPECT_TRUE(shows(fix_end, "line 28: body"));
+}
+
+std::string trim(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// An angle as the screen writes it, "45\xF812.2'" (or with a minus sign),
+// back in degrees.
+double degrees_of(const std::string& text) {
+  const std::size_t sign = text.find('\xF8');
+  const double d = std::stod(text.substr(0, sign)), m = std::stod(text.substr(sign + 1));
+  return text[0] == '-' ? d - m / 60.0 : d + m / 60.0;
+}
+
+// The planner for a typed time and DR, every entry first wrong: the bodies
+// it lists on its two pages against PyEphem 4.1.4, airless, for 33.5 N,
+// 118.4 W at 1991-06-15 03:30:00 UTC, e.g.
+//   o = ephem.Observer(); o.lat, o.lon = '33.5', '-118.4'; o.pressure = 0
+//   o.date = '1991/6/15 03:30:00'; s = ephem.star('Vega'); s.compute(o)
+//   -> alt 25.75164, az 59.03407 (degrees)
+// The best three named on row 2 and marked in the table are plan_sights's.
+TEST_F(FixDialogue, ThePlannerListsTheBodiesAboveTenDegreesAndTheBestSets) {
+  const std::string page_down(keys::page_down);
+  const RunResult r = run("Lyesterday\r1850-01-01T00:00:00Z\r1991-06-15T03:30:00Z\r\r95\r33.5\r118:24\r" + page_down +
+                          esc + esc);
+  EXPECT_EQ(r.beeps, 4);
+  for (const char* refusal :
+       {"\"yesterday\" is not a time (YYYY-MM-DDTHH:MM:SSZ)", "the precise almanac covers the years 1900 to 2100 only",
+        "The DR is needed: there is no earlier sight", "\"95\" is not a latitude from -90 to 90 degrees"}) {
+    EXPECT_TRUE(any_frame_shows(r, refusal)) << refusal;
+  }
+  const orb::Screen& first = frame_with(r, 1, " SIGHT PLAN");
+  EXPECT_EQ(first.row_trimmed(1), " SIGHT PLAN  1991-06-15 03:30:00 UTC  DR 33\xF8" "30.0'N 118\xF8" "24.0'W");
+  EXPECT_EQ(first.row_trimmed(list_top - 1).rfind("  Body             Hc        Zn         Mag   Best", 0), 0u);
+  // Every row of both pages: name -> (Hc, Zn, the best-set mark).
+  std::map<std::string, std::tuple<double, double, std::string>> rows;
+  const std::size_t at_first = static_cast<std::size_t>(&first - r.frames.data());
+  for (const orb::Screen* page : {&first, &r.frames[at_first + 1]}) {
+    for (int row = list_top; row <= list_bottom; ++row) {
+      const std::string text = page->row_text(row);
+      if (text.substr(0, 3) == "   ") continue;
+      rows[trim(text.substr(2, 17))] = {degrees_of(text.substr(19, 10)), std::stod(text.substr(29, 9)),
+                                                        trim(text.substr(46))};
+    }
+  }
+  EXPECT_EQ(r.frames[at_first + 1].row_trimmed(22), " Lines 8-23 of 23");
+  for (const auto& [name, hc, zn] : {std::tuple{"VEGA", 25.75164, 59.03407}, std::tuple{"SPICA", 45.20373, 174.19119},
+                                     std::tuple{"ARCTURUS", 69.31191, 129.41602}, std::tuple{"JUPITER", 32.10679, 271.36984}}) {
+    ASSERT_EQ(rows.count(name), 1u) << name;
+    EXPECT_NEAR(std::get<0>(rows[name]), hc, 0.15 / 60) << name;
+    EXPECT_NEAR(std::get<1>(rows[name]), zn, 0.1) << name;
+  }
+  for (const auto& [name, row] : rows) EXPECT_GT(std::get<0>(row), 10.0) << name;
+  const PlanData plan = plan_sights(precise::PreciseAlmanac(), parse_utc("1991-06-15T03:30:00Z").value(), 33.5, 118.4);
+  ASSERT_EQ(plan.best3.size(), 3u);
+  EXPECT_EQ(first.row_trimmed(2).rfind(" Best three: " + plan.best3[0] + ", " + plan.best3[1] + ", " + plan.best3[2], 0), 0u)
+      << first.row_trimmed(2);
+  EXPECT_EQ(first.row_trimmed(3).rfind(" Best four:  " + plan.best4[0] + ", ", 0), 0u) << first.row_trimmed(3);
+  std::vector<std::string> marked;
+  for (const auto& [name, row] : rows) {
+    if (std::get<2>(row).rfind('3', 0) == 0) marked.push_back(name);
+  }
+  std::vector<std::string> best3 = plan.best3;
+  std::sort(best3.begin(), best3.end());
+  EXPECT_EQ(marked, best3);
+  // Esc goes back to the list, whose help line has the planner's key.
+  EXPECT_NE(r.frames.back().row_trimmed(help_row).find("L Plan"), std::string::npos);
+  EXPECT_EQ(r.frames.back().row_trimmed(1), " ORBFIX  The fix from several sights");
+  EXPECT_EQ(r.ending, RunResult::Ending::ended);
+}
+
+// Empty answers: the next nautical twilight after the latest sight (03:33
+// UTC) at its DR, 33 42.0 N, 118 06.0 W. PyEphem 4.1.4, horizon '-12',
+// pressure 0, next_setting(Sun(), use_center=True) from 1991/6/15 03:33:00
+// gives 1991/6/15 04:08:37.
+TEST_F(FixDialogue, ThePlannerDefaultsToTheNextTwilightAtTheLatestSightsDr) {
+  write_log(stars_from_the_truth(4));
+  const RunResult r = run("L\r\r\r" + std::string(esc) + esc);
+  EXPECT_EQ(r.beeps, 0);
+  EXPECT_EQ(r.frames[1].row_trimmed(3), " Empty time: next nautical twilight after 1991-06-15T03:33:00Z (latest sight)");
+  const orb::Screen& plan = frame_with(r, 1, " SIGHT PLAN");
+  const std::string title = plan.row_trimmed(1);
+  ASSERT_EQ(title.rfind(" SIGHT PLAN  1991-06-15 04:", 0), 0u) << title;
+  const int seconds = std::stoi(title.substr(27, 2)) * 60 + std::stoi(title.substr(30, 2));
+  EXPECT_NEAR(seconds, 8 * 60 + 37, 60) << title;
+  EXPECT_EQ(title.substr(38), "evening twilight  DR 33\xF8" "42.0'N 118\xF8" "06.0'W");
 }
 
 }  // namespace
