@@ -1,5 +1,5 @@
 // ORBFIX in a real pseudo-terminal of 80 x 25 and of 80 x 24: the list, the
-// fix, the plot and the end, with the terminal left as it was found.
+// fix, the plot, the sight planner and the end, with the terminal left as it was found.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,6 +46,12 @@ TEST(FixTerminal, ListFixPlotAndEndIn25And24Rows) {
 
     s.send("\x1b");
     ASSERT_TRUE(s.wait_for_row(rows, "Space Use")) << s.screen_text();
+
+    s.send("L1991-06-15T03:30:00Z\r\r\r");
+    ASSERT_TRUE(s.wait_for_row(1, " SIGHT PLAN  1991-06-15 03:30:00 UTC  DR 33°42.0'N 118°06.0'W")) << s.screen_text();
+    ASSERT_TRUE(s.wait_for_row(rows, "Esc Back to the list")) << s.screen_text();
+    s.send("\x1b");
+    ASSERT_TRUE(s.wait_for_row(rows, "L Plan")) << s.screen_text();
     s.send("q");
     const std::optional<int> status = s.wait_exit(5s);
     ASSERT_TRUE(status.has_value()) << "still running after Q";
