@@ -7,7 +7,6 @@
 #include "common/notation.hpp"
 #include "common/headless.hpp"
 #include "sight/sight_dialogue.hpp"
-#include "sight/star_catalog.hpp"
 
 namespace orbfix {
 
@@ -51,7 +50,7 @@ void set_time(Sight& s, const UtcTime& utc, double dut1_s) {
 
 // The body's sha and declination (and the limb correction of the Sun and
 // the Moon for the limb sign set), as the body's sight computes them.
-void compute_body(Sight& s, std::string_view body) {
+void compute_body(Sight& s, std::string_view body, const orbsight::StarTable& stars) {
   if (body == "SUN") {
     s.compute_sun_place();
   } else if (body == "MOON") {
@@ -65,8 +64,7 @@ void compute_body(Sight& s, std::string_view body) {
                                                      : Sight::Planet::saturn;
     s.compute_planet_place(planet);
   } else {
-    s.star_table = orbsight::read_star_catalog();
-    const auto found = orbsight::find_star(body, s.star_table, s.century_number - orbsight::star_catalog_epoch);
+    const auto found = orbsight::find_star(body, stars, s.century_number - orbsight::star_catalog_epoch);
     if (!found) return;  // canonical names are always found
     s.sha = found->sha;
     s.declination = found->declination;
@@ -91,9 +89,8 @@ std::optional<std::string> SeriesAlmanac::canonical_body(std::string_view name) 
   for (const orbsight::NamedStar& star : orbsight::named_stars) {
     if (key == letters(star.name)) return std::string(star.name);
   }
-  for (std::string_view record : orbsight::star_records) {
-    const std::string star = orbsight::read_star_record(record)[0];
-    if (key == letters(star)) return star;
+  for (const orbsight::StarFields& star : star_table_) {
+    if (key == letters(star[0])) return star[0];
   }
   return std::nullopt;
 }
@@ -114,7 +111,7 @@ BodyPlace SeriesAlmanac::place(std::string_view body, const UtcTime& utc, double
   Sight& s = r.sight;
   s.limb_sign = 1;  // the limb correction is then the semi-diameter
   set_time(s, utc, dut1_s);
-  compute_body(s, body);
+  compute_body(s, body, star_table_);
   BodyPlace p;
   p.gha_deg = gha_of(s);
   p.dec_deg = s.declination;
@@ -136,7 +133,7 @@ ReducedSight SeriesAlmanac::reduce(const Observation& obs, double, double) const
   Sight& s = r.sight;
   s.limb_sign = obs.limb == 'L' ? 1.0 : obs.limb == 'U' ? -1.0 : 0.0;
   set_time(s, obs.utc, obs.dut1_s);
-  compute_body(s, obs.body);
+  compute_body(s, obs.body, star_table_);
   s.height_of_eye = obs.eye_ft;
   s.sextant_altitude = obs.hs_deg - obs.ie_min / 60.0;
   s.correct_altitude();

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "fix/almanac.hpp"
+#include "sight/star_catalog.hpp"
 
 namespace orbfix {
 
@@ -22,6 +23,10 @@ class SeriesAlmanac final : public Almanac {
   [[nodiscard]] std::optional<std::string> refusal(std::string_view body, const UtcTime& utc,
                                                    double dut1_s) const override;
   [[nodiscard]] ReducedSight reduce(const Observation& obs, double lat_n, double lon_w) const override;
+
+ private:
+  // The star catalog's records, read once for every name and place asked.
+  orbsight::StarTable star_table_ = orbsight::read_star_catalog();
 };
 
 }  // namespace orbfix
