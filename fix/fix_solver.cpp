@@ -36,9 +36,12 @@ struct Model {
   double course = 0;
   double speed = 0;
 
+  // True when the vessel was elsewhere at the sight's time than at the fix time.
+  [[nodiscard]] bool carried(const Prepared& p) const { return running && p.run_hours != 0.0; }
+
   // Where the vessel was at the sight's time when it is at `fix` at the fix time.
   [[nodiscard]] Position at_sight(const Position& fix, const Prepared& p) const {
-    if (!running || p.run_hours == 0.0) return fix;
+    if (!carried(p)) return fix;
     return rhumb_destination(fix, course, speed * p.run_hours);
   }
 };
@@ -47,6 +50,7 @@ struct Row {
   double a_n = 0, a_e = 0;  // change of Hc, nm, per nm of the fix north and east
   double residual = 0;      // observed minus computed, nm
   double zn = 0;
+  ReducedSight reduced;     // the sight reduced where the vessel was at its time
 };
 
 Row row_at(const Model& m, const Position& fix, const Prepared& p) {
@@ -54,6 +58,7 @@ Row row_at(const Model& m, const Position& fix, const Prepared& p) {
   const ReducedSight rs = m.almanac.reduce(p.log->obs, at.lat_n, at.lon_w);
   const AltitudeAzimuth aa = altitude_azimuth(at, rs.gha_deg, rs.dec_deg);
   Row r;
+  r.reduced = rs;
   r.zn = aa.zn_deg;
   // An east step of the fix is an east step of the carried position scaled
   // by the ratio of the parallels' cosines.
@@ -65,12 +70,23 @@ Row row_at(const Model& m, const Position& fix, const Prepared& p) {
   return r;
 }
 
+// The rows of the sights in the fix at `fix`, in the order of `prepared`
+// (a sight left out keeps an empty row).
+std::vector<Row> rows_at(const Model& m, const Position& fix, const std::vector<Prepared>& prepared) {
+  std::vector<Row> rows(prepared.size());
+  for (std::size_t i = 0; i < prepared.size(); ++i) {
+    if (prepared[i].used) rows[i] = row_at(m, fix, prepared[i]);
+  }
+  return rows;
+}
+
 struct Solution {
   Position fix;
   bool converged = false;
   bool singular = false;
   Covariance covariance;
   int iterations = 0;
+  std::vector<Row> rows;  // at `fix`, as rows_at gives them (not when singular)
 };
 
 Solution solve(const Model& m, const std::vector<Prepared>& prepared, Position start) {
@@ -78,10 +94,11 @@ Solution solve(const Model& m, const std::vector<Prepared>& prepared, Position s
   s.fix = start;
   for (s.iterations = 0; s.iterations < max_iterations; ++s.iterations) {
     double nn = 0, ne = 0, ee = 0, bn = 0, be = 0;
-    for (const Prepared& p : prepared) {
-      if (!p.used) continue;
-      const Row r = row_at(m, s.fix, p);
-      const double w = 1.0 / (p.sigma_nm * p.sigma_nm);
+    s.rows = rows_at(m, s.fix, prepared);
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+      if (!prepared[i].used) continue;
+      const Row& r = s.rows[i];
+      const double w = 1.0 / (prepared[i].sigma_nm * prepared[i].sigma_nm);
       nn += w * r.a_n * r.a_n;
       ne += w * r.a_n * r.a_e;
       ee += w * r.a_e * r.a_e;
@@ -115,6 +132,7 @@ Solution solve(const Model& m, const std::vector<Prepared>& prepared, Position s
     s.fix.lon_w = reduce_longitude(s.fix.lon_w - de / 60.0 / std::max(c, 1e-6));
     s.fix.lat_n = lat;
   }
+  s.rows = rows_at(m, s.fix, prepared);
   return s;
 }
 
@@ -160,6 +178,7 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
   out.fix_utc = options.at.value_or(latest->obs.utc);
 
   std::vector<Prepared> prepared;
+  std::vector<ReducedSight> at_dr;  // each sight reduced at its own DR
   for (const LoggedSight& s : sights) {
     Prepared p;
     p.log = &s;
@@ -173,7 +192,7 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
     r.dr_lat_n = s.lat_n;
     r.dr_lon_w = s.lon_w;
     const Position dr{s.lat_n, s.lon_w};
-    const ReducedSight rs = almanac.reduce(s.obs, dr.lat_n, dr.lon_w);
+    const ReducedSight& rs = at_dr.emplace_back(almanac.reduce(s.obs, dr.lat_n, dr.lon_w));
     const AltitudeAzimuth aa = altitude_azimuth(dr, rs.gha_deg, rs.dec_deg);
     r.ho_deg = rs.ho_deg;
     r.zn_deg = aa.zn_deg;
@@ -232,8 +251,7 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
     double radius[2], dist_gp;
     Position gp[2];
     for (int k = 0; k < 2; ++k) {
-      const LoggedSight& s = sights[static_cast<std::size_t>(k)];
-      const ReducedSight rs = almanac.reduce(s.obs, s.lat_n, s.lon_w);
+      const ReducedSight& rs = at_dr[static_cast<std::size_t>(k)];
       gp[k] = Position{rs.dec_deg, rs.gha_deg};
       radius[k] = (90.0 - rs.ho_deg) * 60.0;
     }
@@ -255,7 +273,7 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
     std::size_t worst_i = 0;
     for (std::size_t i = 0; i < prepared.size(); ++i) {
       if (!prepared[i].used) continue;
-      const double z = std::fabs(row_at(model, sol.fix, prepared[i]).residual) / prepared[i].sigma_nm;
+      const double z = std::fabs(sol.rows[i].residual) / prepared[i].sigma_nm;
       if (z > worst) {
         worst = z;
         worst_i = i;
@@ -287,10 +305,13 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
   std::vector<double> zns;
   double sum_r2 = 0, sum_z2 = 0;
   int used = 0;
+  std::vector<ReducedSight> at_fix;  // each sight reduced at the fix itself
   for (std::size_t i = 0; i < prepared.size(); ++i) {
-    const Row r = row_at(model, sol.fix, prepared[i]);
+    const Row r = prepared[i].used ? sol.rows[i] : row_at(model, sol.fix, prepared[i]);
     out.sights[i].residual_nm = r.residual;
-    out.sights[i].ho_deg = model.almanac.reduce(sights[i].obs, sol.fix.lat_n, sol.fix.lon_w).ho_deg;
+    at_fix.push_back(model.carried(prepared[i]) ? almanac.reduce(sights[i].obs, sol.fix.lat_n, sol.fix.lon_w)
+                                                : r.reduced);
+    out.sights[i].ho_deg = at_fix.back().ho_deg;
     if (!prepared[i].used) continue;
     ++used;
     zns.push_back(r.zn);
@@ -315,10 +336,8 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
     // The other crossing of the two circles: mirrored in the great circle
     // through the two bodies' geographic positions, then settled.
     std::vector<Position> gps;
-    for (const Prepared& p : prepared) {
-      if (!p.used) continue;
-      const ReducedSight rs = almanac.reduce(p.log->obs, sol.fix.lat_n, sol.fix.lon_w);
-      gps.push_back(Position{rs.dec_deg, rs.gha_deg});
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+      if (prepared[i].used) gps.push_back(Position{at_fix[i].dec_deg, at_fix[i].gha_deg});
     }
     const Vec g1 = unit(gps[0]), g2 = unit(gps[1]), f = unit(sol.fix);
     Vec n{g1.y * g2.z - g1.z * g2.y, g1.z * g2.x - g1.x * g2.z, g1.x * g2.y - g1.y * g2.x};
