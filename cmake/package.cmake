@@ -1,5 +1,5 @@
 # Installation and the Debian package. Every program is installed into
-# bin/ by orb_suite_program (they start one another from the directory of
+# bin/ by orb_suite_executable (they start one another from the directory of
 # the running executable); the README and the documents go under
 # share/doc/<package>/, the documents in docs/ as the README's links expect.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

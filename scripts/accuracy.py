@@ -40,7 +40,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "fix", "precise", "tests"))
-from system_ephem import Reference, ephem, sky_errors  # noqa: E402
+from system_ephem import Reference, bennett_min, ephem, sky_errors  # noqa: E402
 
 DEFAULT_OUT_DIR = os.path.join(ROOT, "docs")
 # Each almanac: its probe in the release build, what the README calls it,
@@ -246,12 +246,6 @@ def all_figures(measurement):
 # --- altitude corrections ---------------------------------------------------------
 
 
-def bennett_refraction(h):
-    """Bennett's refraction, minutes of arc, for an apparent altitude h in
-    degrees (standard atmosphere: 10 C, 1010 hPa)."""
-    return 1.0 / math.tan(math.radians(h + 7.31 / (h + 4.4)))
-
-
 def standard_dip(height_feet):
     return 1.76 * math.sqrt(height_feet * 0.3048)
 
@@ -268,7 +262,7 @@ def altitude_corrections(probe):
     refraction = [-(ho - hs) * 60.0 for hs, ho in zip(altitudes, answers[: len(altitudes)])]
     refraction_at_reference = refraction[altitudes.index(reference_altitude)]
     dip = [-(ho - reference_altitude) * 60.0 - refraction_at_reference for ho in answers[len(altitudes):]]
-    refraction_difference = [r - bennett_refraction(h) for h, r in zip(altitudes, refraction)]
+    refraction_difference = [r - bennett_min(h) for h, r in zip(altitudes, refraction)]
     dip_difference = [d - standard_dip(f) for f, d in zip(heights, dip)]
 
     def worst(pairs):
@@ -277,7 +271,7 @@ def altitude_corrections(probe):
 
     def at(h):
         i = altitudes.index(h)
-        return {"program": round(refraction[i], 3), "bennett": round(bennett_refraction(h), 3),
+        return {"program": round(refraction[i], 3), "bennett": round(bennett_min(h), 3),
                 "difference": round(refraction_difference[i], 4)}
 
     return {
@@ -566,7 +560,7 @@ def plot_refraction(curves, path):
     altitudes, refraction, difference = curves
     fig, (top, bottom) = plt.subplots(2, 1, figsize=(9, 7), sharex=True)
     top.plot(altitudes, refraction, label="program")
-    top.plot(altitudes, [bennett_refraction(h) for h in altitudes], ls="--", label="Bennett")
+    top.plot(altitudes, [bennett_min(h) for h in altitudes], ls="--", label="Bennett")
     top.set_yscale("log")
     top.set_ylabel("refraction, minutes of arc")
     top.legend()

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "fix/precise/corrections.hpp"
 #include "fix/precise/refusal.hpp"
@@ -31,6 +32,10 @@ double body_radius_km(SolarSystemBody body) {
   }
 }
 
+std::string not_in_almanac(std::string_view body) {
+  return "body \"" + std::string(body) + "\" is not in the almanac";
+}
+
 // Semi-diameter of the observed limb: + for the lower, - for the upper.
 double limb_sign(char limb) {
   if (limb == 'L') return 1.0;
@@ -52,8 +57,22 @@ std::optional<std::string> PreciseAlmanac::canonical_body(std::string_view name)
 }
 
 std::optional<std::string> PreciseAlmanac::refusal(std::string_view body, const UtcTime& utc, double dut1_s) const {
-  if (!canonical_body(body)) return "body \"" + std::string(body) + "\" is not in the almanac";
+  if (!canonical_body(body)) return not_in_almanac(body);
   return time_refusal(utc, dut1_s);
+}
+
+std::string PreciseAlmanac::known_body(std::string_view name) const {
+  auto canonical = canonical_body(name);
+  if (!canonical) throw Refusal(not_in_almanac(name));
+  return std::move(*canonical);
+}
+
+PreciseAlmanac::Moment PreciseAlmanac::moment(const UtcTime& utc, double dut1_s) {
+  Moment m;
+  m.t = time_scales(utc, dut1_s);
+  m.era = eraEra00(m.t.ut1a, m.t.ut1b);
+  eraApci13(m.t.tt1, m.t.tt2, &m.astrom, &m.eo);
+  return m;
 }
 
 PreciseAlmanac::Computed PreciseAlmanac::compute(std::string_view body, const UtcTime& utc, double dut1_s) const {
@@ -63,24 +82,19 @@ PreciseAlmanac::Computed PreciseAlmanac::compute(std::string_view body, const Ut
     const auto found = cache_.find(key);
     if (found != cache_.end()) return found->second;
   }
-  const TimeScales t = time_scales(utc, dut1_s);
-  eraASTROM astrom{};
-  double eo = 0;
-  eraApci13(t.tt1, t.tt2, &astrom, &eo);
-  const Computed c = compute_at(body, t, eraEra00(t.ut1a, t.ut1b), astrom);
+  const Computed c = compute_at(body, moment(utc, dut1_s));
   const std::lock_guard<std::mutex> lock(cache_mutex_);
   if (cache_.size() >= cache_size) cache_.clear();
   cache_.emplace(key, c);
   return c;
 }
 
-PreciseAlmanac::Computed PreciseAlmanac::compute_at(std::string_view body, const TimeScales& t, double era,
-                                                    const eraASTROM& astrom) {
+PreciseAlmanac::Computed PreciseAlmanac::compute_at(std::string_view body, const Moment& m) {
   Computed c;
   if (const auto solar = solar_system_body(body)) {
-    const ApparentPlace p = apparent_place(*solar, t, astrom);
+    const ApparentPlace p = apparent_place(*solar, m.t, m.astrom);
     c.distance_km = p.distance_km;
-    c.place.gha_deg = degrees_0_360(era - p.ra_cirs);
+    c.place.gha_deg = degrees_0_360(m.era - p.ra_cirs);
     c.place.dec_deg = p.dec / ERFA_DD2R;
     c.place.hp_deg = horizontal_parallax(p.distance_km);
     switch (*solar) {
@@ -89,11 +103,11 @@ PreciseAlmanac::Computed PreciseAlmanac::compute_at(std::string_view body, const
       default: c.place.sd_deg = semi_diameter(body_radius_km(*solar), p.distance_km); break;
     }
   } else if (const CatalogueStar* star = find_catalogue_star(body)) {
-    const StarPlace p = star_place(*star, astrom);
-    c.place.gha_deg = degrees_0_360(era - p.ra_cirs);
+    const StarPlace p = star_place(*star, m.astrom);
+    c.place.gha_deg = degrees_0_360(m.era - p.ra_cirs);
     c.place.dec_deg = p.dec / ERFA_DD2R;
   } else {
-    throw Refusal("body \"" + std::string(body) + "\" is not in the almanac");
+    throw Refusal(not_in_almanac(body));
   }
   return c;
 }
@@ -101,37 +115,26 @@ PreciseAlmanac::Computed PreciseAlmanac::compute_at(std::string_view body, const
 PreciseAlmanac::MomentPlaces PreciseAlmanac::places_at(const std::vector<std::string>& bodies, const UtcTime& utc,
                                                        double dut1_s) const {
   std::vector<std::string> canonical;
-  for (const std::string& b : bodies) {
-    auto name = canonical_body(b);
-    if (!name) throw Refusal("body \"" + b + "\" is not in the almanac");
-    canonical.push_back(std::move(*name));
-  }
-  const TimeScales t = time_scales(utc, dut1_s);
-  eraASTROM astrom{};
-  double eo = 0;
-  eraApci13(t.tt1, t.tt2, &astrom, &eo);
-  const double era = eraEra00(t.ut1a, t.ut1b);
+  for (const std::string& b : bodies) canonical.push_back(known_body(b));
+  const Moment m = moment(utc, dut1_s);
   MomentPlaces out;
-  out.aries_gha_deg = degrees_0_360(era - eo);
-  for (const std::string& name : canonical) out.places.push_back(compute_at(name, t, era, astrom).place);
+  out.aries_gha_deg = degrees_0_360(m.era - m.eo);
+  for (const std::string& name : canonical) out.places.push_back(compute_at(name, m).place);
   return out;
 }
 
 BodyPlace PreciseAlmanac::place(std::string_view body, const UtcTime& utc, double dut1_s) const {
-  const auto canonical = canonical_body(body);
-  if (!canonical) throw Refusal("body \"" + std::string(body) + "\" is not in the almanac");
-  return compute(*canonical, utc, dut1_s).place;
+  return compute(known_body(body), utc, dut1_s).place;
 }
 
 ReducedSight PreciseAlmanac::reduce(const Observation& obs, double lat_n, double lon_w) const {
-  const auto canonical = canonical_body(obs.body);
-  if (!canonical) throw Refusal("body \"" + obs.body + "\" is not in the almanac");
-  const Computed c = compute(*canonical, obs.utc, obs.dut1_s);
+  const std::string canonical = known_body(obs.body);
+  const Computed c = compute(canonical, obs.utc, obs.dut1_s);
   ReducedSight r{c.place.gha_deg, c.place.dec_deg, 0.0};
 
   const double ha = obs.hs_deg - (obs.ie_min + dip_min(obs.eye_ft)) / minutes_per_degree;
   const double airless = ha - refraction_min(ha, obs.temp_c, obs.pressure_hpa) / minutes_per_degree;
-  const auto solar = solar_system_body(*canonical);
+  const auto solar = solar_system_body(canonical);
   if (!solar) {
     r.ho_deg = airless;
   } else if (*solar == SolarSystemBody::moon) {

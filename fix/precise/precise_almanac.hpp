@@ -74,13 +74,23 @@ class PreciseAlmanac : public Almanac {
     BodyPlace place;
     double distance_km = 0;  // geocentric; 0 for the stars
   };
+  // What every body of one moment shares: its time scales, the Earth
+  // rotation angle (radians), the astrometry parameters and the equation
+  // of the origins (eraApci13, radians). Throws Refusal as time_scales().
+  struct Moment {
+    TimeScales t;
+    double era = 0;
+    eraASTROM astrom{};
+    double eo = 0;
+  };
+  static Moment moment(const UtcTime& utc, double dut1_s);
+  // The canonical name of a body, or Refusal when it is not in the almanac.
+  std::string known_body(std::string_view name) const;
   // The place of a known canonical body, from the cache when this moment
   // was computed lately (a fix reduces each sight at every trial position).
   Computed compute(std::string_view body, const UtcTime& utc, double dut1_s) const;
-  // The place of a known canonical body from the moment's time scales,
-  // Earth rotation angle (radians) and astrometry parameters.
-  static Computed compute_at(std::string_view body, const TimeScales& t, double era,
-                             const eraASTROM& astrom);
+  // The place of a known canonical body at the moment.
+  static Computed compute_at(std::string_view body, const Moment& m);
 
   // Every place a fix reuses stays until the cache holds cache_size of
   // them (then it starts again empty): each sight's place is computed once

@@ -131,13 +131,6 @@ std::optional<SolarSystemBody> solar_system_body(std::string_view name) {
   return std::nullopt;
 }
 
-ApparentPlace apparent_place(SolarSystemBody body, const TimeScales& t) {
-  eraASTROM astrom{};
-  double eo = 0;
-  eraApci13(t.tt1, t.tt2, &astrom, &eo);
-  return apparent_place(body, t, astrom);
-}
-
 ApparentPlace apparent_place(SolarSystemBody body, const TimeScales& t, const eraASTROM& parameters) {
   eraASTROM astrom = parameters;  // ERFA takes its parts by non-const pointer
   const Vec earth{astrom.eb[0], astrom.eb[1], astrom.eb[2]};

@@ -38,7 +38,8 @@ struct ApparentPlace {
   double distance_km = 0;
 };
 
-// The place at the moment `t`. Pipeline (after the IERS Conventions 2010
+// The place at the moment `t`, whose astrometry parameters (eraApci13 at
+// TT = t) are `astrom`, so that the bodies of one moment share them. Pipeline (after the IERS Conventions 2010
 // and the Explanatory Supplement to the Astronomical Almanac, 3rd ed.,
 // ch. 7): eraApci13(TT) gives the Earth's barycentric position and
 // velocity and the GCRS->CIRS matrix; the body's barycentric position is
@@ -52,10 +53,6 @@ struct ApparentPlace {
 // frame bias. Then light
 // deflection by the Sun (eraLd, planets only), aberration (eraAb) and the
 // rotation to CIRS. The series take TT for TDB (they differ by under 2 ms).
-ApparentPlace apparent_place(SolarSystemBody body, const TimeScales& t);
-
-// The same with the moment's astrometry parameters given (eraApci13 at
-// TT = t), so that the bodies of one moment share them.
 ApparentPlace apparent_place(SolarSystemBody body, const TimeScales& t, const eraASTROM& astrom);
 
 }  // namespace orbfix::precise

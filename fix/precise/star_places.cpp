@@ -12,13 +12,6 @@ constexpr double years_per_century = 100.0;
 
 }  // namespace
 
-StarPlace star_place(const CatalogueStar& star, const TimeScales& t) {
-  eraASTROM astrom{};
-  double eo = 0;
-  eraApci13(t.tt1, t.tt2, &astrom, &eo);
-  return star_place(star, astrom);
-}
-
 StarPlace star_place(const CatalogueStar& star, const eraASTROM& astrom) {
   const double ra = ((star.ra_h * 60.0 + star.ra_m) * 60.0 + star.ra_s) * seconds_of_time_to_rad;
   const double dec_magnitude = ((star.dec_d * 60.0 + star.dec_m) * 60.0 + star.dec_s) * ERFA_DAS2R;

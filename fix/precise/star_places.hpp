@@ -4,7 +4,6 @@
 #include <erfa.h>
 
 #include "fix/precise/star_table.hpp"
-#include "fix/precise/time_scales.hpp"
 
 namespace orbfix::precise {
 
@@ -14,17 +13,14 @@ struct StarPlace {
   double dec = 0;
 };
 
-// The star's place at the moment `t`: its catalogue position carried to
-// the date by its space motion (proper motion, parallax, radial velocity),
-// light deflection by the Sun, annual aberration and precession-nutation,
-// by eraAtci13 (IAU 2006/2000A; SOFA/ERFA "Astrometry Tools", after the
-// Explanatory Supplement to the Astronomical Almanac, 3rd ed., ch. 7).
-// ERFA wants the rate of change of RA itself (not multiplied by cos Dec),
-// which is what the catalogue holds.
-StarPlace star_place(const CatalogueStar& star, const TimeScales& t);
-
-// The same from the moment's astrometry parameters (eraApci13), by
-// eraAtciq: one eraApci13 serves every star of one moment.
+// The star's place at the moment whose astrometry parameters (eraApci13,
+// IAU 2006/2000A) are `astrom`: its catalogue position carried to the date
+// by its space motion (proper motion, parallax, radial velocity), light
+// deflection by the Sun, annual aberration and precession-nutation, by
+// eraAtciq (SOFA/ERFA "Astrometry Tools", after the Explanatory Supplement
+// to the Astronomical Almanac, 3rd ed., ch. 7); one eraApci13 serves every
+// star of one moment. ERFA wants the rate of change of RA itself (not
+// multiplied by cos Dec), which is what the catalogue holds.
 StarPlace star_place(const CatalogueStar& star, const eraASTROM& astrom);
 
 }  // namespace orbfix::precise

@@ -1,11 +1,13 @@
 """PyEphem, the independent ephemeris the almanacs are checked with, and the
 one reduction of its places that every check and study compares against.
 
-`from system_ephem import ephem, Reference, reference_body, sky_errors`. Debian's
+`from system_ephem import ephem, Reference, reference_body, sky_errors,
+bennett_min, sextant_altitude`. Debian's
 python3-ephem serves the system interpreter; when another python3 comes
 first on PATH and lacks PyEphem, the running script is started again under
 the system one.
-reference_body gives PyEphem's body for a name in the suite's spelling.
+reference_body gives PyEphem's body for a name in the suite's spelling;
+sextant_altitude builds a sight backwards from a known position.
 """
 
 import math
@@ -84,3 +86,37 @@ def sky_errors(gha, dec, ref_gha, ref_dec):
     if ref_dec is None or dec is None:
         return d_gha, None
     return d_gha * math.cos(math.radians(ref_dec)), (dec - ref_dec) * 60.0
+
+
+def bennett_min(ha, temp_c=10.0, pressure_hpa=1010.0):
+    """Refraction, minutes of arc, for an apparent altitude ha in degrees:
+    G. G. Bennett (Journal of Navigation 35, 1982),
+    R = cot(ha + 7.31/(ha + 4.4)) for 10 C and 1010 hPa, scaled by
+    (P/1010) (283/(273 + T))."""
+    standard = 1.0 / math.tan(math.radians(ha + 7.31 / (ha + 4.4)))
+    return standard * (pressure_hpa / 1010.0) * (283.0 / (273.0 + temp_c))
+
+
+def sextant_altitude(name, when, lat_n, lon_w, limb, eye_ft, ie_min=0.0, temp_c=10.0, pressure_hpa=1010.0):
+    """(Hs, airless altitude of the centre), degrees: the sextant altitude
+    that gives PyEphem's place of the body `name` seen at the UTC `when`
+    from (lat_n, lon_w west positive) at sea level. PyEphem's topocentric
+    altitude of the centre without refraction (its latitude geodetic, the
+    altitude above the plane square to its ellipsoid's normal); the lower
+    limb ("L") the centre less PyEphem's apparent radius for this observer,
+    the upper ("U") plus it, any other limb the centre; the apparent
+    altitude Ha with Ha - R(Ha) = that, found by iteration, R bennett_min
+    at temp_c and pressure_hpa; then Hs = Ha + 0.97' sqrt(eye_ft) + IE."""
+    target = reference_body(name)
+    observer = ephem.Observer()
+    observer.lat, observer.lon = math.radians(lat_n), math.radians(-lon_w)
+    observer.elevation, observer.pressure = 0, 0
+    observer.date = ephem.Date(when)
+    target.compute(observer)
+    centre = math.degrees(target.alt)
+    semi_diameter = math.degrees(target.radius)
+    airless = centre - semi_diameter if limb == "L" else centre + semi_diameter if limb == "U" else centre
+    ha = airless
+    for _ in range(30):
+        ha = airless + bennett_min(ha, temp_c, pressure_hpa) / 60.0
+    return ha + (0.97 * math.sqrt(eye_ft) + ie_min) / 60.0, centre

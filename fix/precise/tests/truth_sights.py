@@ -37,7 +37,7 @@ import math
 import os
 import sys
 
-from system_ephem import ephem, reference_body
+from system_ephem import ephem, sextant_altitude
 
 HEADER = "utc,body,limb,eye_ft,hs,lat_n,lon_w,ie_min,temp_c,pressure_hpa"
 
@@ -87,27 +87,12 @@ def rhumb(lat_n, lon_w, course_deg, distance_nm):
     return math.degrees(phi2), lon_w - math.degrees(east)
 
 
-def bennett_min(ha, temp_c, pressure_hpa):
-    standard = 1.0 / math.tan(math.radians(ha + 7.31 / (ha + 4.4)))
-    return standard * (pressure_hpa / 1010.0) * (283.0 / (273.0 + temp_c))
-
-
-def sextant_altitude(body, utc, limb, eye_ft, lat_n, lon_w, scenario):
-    target = reference_body(body)
-    observer = ephem.Observer()
-    observer.lat, observer.lon = math.radians(lat_n), math.radians(-lon_w)
-    observer.elevation, observer.pressure = 0, 0
-    observer.date = ephem_date(utc)
-    target.compute(observer)
-    centre = math.degrees(target.alt)
+def checked_sextant_altitude(body, utc, limb, eye_ft, lat_n, lon_w, scenario):
+    hs, centre = sextant_altitude(body, ephem_date(utc), lat_n, lon_w, limb, eye_ft, scenario["ie_min"],
+                                  scenario["temp_c"], scenario["pressure_hpa"])
     if not 12.0 < centre < 80.0:
         sys.exit(f"{scenario['name']}: {body} at {utc} is at {centre:.1f} degrees, outside 12..80")
-    semi_diameter = math.degrees(target.radius)
-    airless = centre - semi_diameter if limb == "L" else centre + semi_diameter if limb == "U" else centre
-    ha = airless
-    for _ in range(30):
-        ha = airless + bennett_min(ha, scenario["temp_c"], scenario["pressure_hpa"]) / 60.0
-    return ha + (0.97 * math.sqrt(eye_ft) + scenario["ie_min"]) / 60.0
+    return hs
 
 
 def build(scenario):
@@ -125,7 +110,7 @@ def build(scenario):
         course = scenario["course"] if running else 0.0
         true_lat, true_lon = rhumb(scenario["lat_n"], scenario["lon_w"], course, run_nm)
         dr_lat, dr_lon = rhumb(dr_fix[0], dr_fix[1], course, run_nm)
-        hs = sextant_altitude(body, utc, limb, eye_ft, true_lat, true_lon, scenario)
+        hs = checked_sextant_altitude(body, utc, limb, eye_ft, true_lat, true_lon, scenario)
         positions.append([round(true_lat, 9), round(true_lon, 9)])
         lines.append(f"{utc},{body},{limb},{eye_ft:g},{hs:.9f},{dr_lat:.6f},{dr_lon:.6f},"
                      f"{scenario['ie_min']:g},{scenario['temp_c']:g},{scenario['pressure_hpa']:g}")

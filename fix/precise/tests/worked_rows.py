@@ -6,13 +6,10 @@ degrees, and the Moon's HP from its distance. Sights: for an observer at
 sea level, PyEphem's airless topocentric altitude of the body's centre (its
 ellipsoidal Earth included), the limb from its apparent radius, then the
 sextant altitude that gives it through Bennett's refraction (10 C,
-1010 hPa) and dip 0.97' sqrt(ft), inverted here by iteration.
+1010 hPa) and dip 0.97' sqrt(ft) (system_ephem.sextant_altitude).
 """
 
-import math
-import sys
-
-from system_ephem import Reference, ephem, reference_body
+from system_ephem import Reference, sextant_altitude
 
 PLACES = [("SUN", "1961/03/02 06:30:00"), ("MOON", "1988/11/20 22:15:00"), ("MOON", "2019/07/02 19:23:00"),
           ("VENUS", "2004/06/08 08:20:00"), ("MARS", "2035/09/15 03:00:00"), ("JUPITER", "1955/12/01 18:00:00"),
@@ -23,8 +20,6 @@ SIGHTS = [("MOON", "2015/08/10 08:00:00", 45.0, 30.0, "L", 9.0), ("MOON", "2015/
           ("MOON", "2021/03/18 06:00:00", -35.0, -150.0, "L", 16.0), ("MOON", "2021/03/18 14:00:00", 60.0, 0.0, "U", 30.0),
           ("MOON", "2008/01/15 18:00:00", 45.0, 30.0, "L", 9.0), ("SUN", "2021/03/18 20:30:00", 20.0, 120.0, "L", 9.0),
           ("MARS", "2020/10/10 03:00:00", 10.0, 40.0, "", 12.0), ("VEGA", "2020/10/10 20:00:00", 40.0, 70.0, "", 12.0)]
-def bennett(ha):
-    return 1.0 / math.tan(math.radians(ha + 7.31 / (ha + 4.4)))
 
 
 def places():
@@ -36,17 +31,7 @@ def places():
 
 def sights():
     for name, when, lat, lon_w, limb, eye_ft in SIGHTS:
-        body = reference_body(name)
-        obs = ephem.Observer()
-        obs.lat, obs.lon, obs.elevation, obs.pressure, obs.date = str(lat), str(-lon_w), 0, 0, when
-        body.compute(obs)
-        centre = math.degrees(body.alt)
-        radius = math.degrees(body.radius) if limb else 0.0
-        h = centre - radius if limb == "L" else centre + radius if limb == "U" else centre
-        ha = h
-        for _ in range(20):
-            ha = h + bennett(ha) / 60.0
-        hs = ha + 0.97 * math.sqrt(eye_ft) / 60.0
+        hs, _ = sextant_altitude(name, when, lat, lon_w, limb, eye_ft)
         print(f'{{"{name}", "{when}", {lat}, {lon_w}, \'{limb or "0"}\', {eye_ft}, {hs:.6f}}},')
 
 
