@@ -35,12 +35,11 @@ std::string padded(std::string text, std::size_t width) {
   return text;
 }
 
-// The scan code of an extended key, or 0 for a plain one.
+}  // namespace
+
 int scan_code(const orb::KeyText& key) {
   return key.size() == 2 && key[0] == 0 ? static_cast<unsigned char>(key[1]) : 0;
 }
-
-}  // namespace
 
 FixSession::FixSession(orb::Console& console)
     : con(console), almanac(make_almanac(default_almanac_name())) {}
@@ -241,12 +240,12 @@ void FixSession::run() {
     draw_list();
     const orb::KeyText key = con.key_wait();
     switch (scan_code(key)) {
-      case 72: move_bar(-1); continue;
-      case 80: move_bar(1); continue;
-      case 73: move_bar(-list_rows); continue;
-      case 81: move_bar(list_rows); continue;
-      case 71: move_bar(-static_cast<int>(sights.size())); continue;
-      case 79: move_bar(static_cast<int>(sights.size())); continue;
+      case orb::scan::up: move_bar(-1); continue;
+      case orb::scan::down: move_bar(1); continue;
+      case orb::scan::page_up: move_bar(-list_rows); continue;
+      case orb::scan::page_down: move_bar(list_rows); continue;
+      case orb::scan::home: move_bar(-static_cast<int>(sights.size())); continue;
+      case orb::scan::end: move_bar(static_cast<int>(sights.size())); continue;
       default: break;
     }
     if (key.size() != 1) continue;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/console.hpp"
+#include "common/key_decoder.hpp"
 #include "fix/almanac.hpp"
 #include "fix/fix_result.hpp"
 #include "fix/sight_log.hpp"
@@ -135,6 +136,9 @@ struct FixSession {
   // which the prompts show, and is refused when there is none.
   DrEntry ask_dr(int row, const std::optional<DrEntry>& previous);
 };
+
+// The scan code of an extended key (orb::scan), or 0 for a plain one.
+int scan_code(const orb::KeyText& key);
 
 // The dialogue as main and the tests run it.
 void run_fix_dialogue(orb::Console& con);

@@ -78,9 +78,12 @@ char FixSession::page_through(const std::string& header, const std::vector<std::
     show_notice();
     con.locate(help_row, 1);
     const orb::KeyText key = con.key_wait();
-    if (key.size() == 2 && key[0] == 0) {
-      const int code = static_cast<unsigned char>(key[1]);
-      const long step = code == 72 ? -1 : code == 80 ? 1 : code == 73 ? -page_rows : code == 81 ? page_rows : 0;
+    if (const int code = scan_code(key); code != 0) {
+      const long step = code == orb::scan::up          ? -1
+                        : code == orb::scan::down      ? 1
+                        : code == orb::scan::page_up   ? -page_rows
+                        : code == orb::scan::page_down ? page_rows
+                                                       : 0;
       first = static_cast<std::size_t>(std::clamp(static_cast<long>(first) + step, 0L, static_cast<long>(last_first)));
       continue;
     }
