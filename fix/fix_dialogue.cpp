@@ -37,6 +37,10 @@ std::string padded(std::string text, std::size_t width) {
 
 }  // namespace
 
+std::string refused(const std::string& answer, const std::string& rule) {
+  return "\"" + answer + "\" is not " + rule;
+}
+
 int scan_code(const orb::KeyText& key) {
   return key.size() == 2 && key[0] == 0 ? static_cast<unsigned char>(key[1]) : 0;
 }
@@ -133,7 +137,7 @@ std::string FixSession::ask(int row, const std::string& prompt,
 void FixSession::draw_run_line() {
   std::string run = "Run: stationary";
   if (course_deg && speed_kn) {
-    run = "Run: course " + direction_text(*course_deg, 1, "\xF8") + " at " + fixed_text(*speed_kn, 1) + " kn";
+    run = "Run: course " + direction_text(*course_deg, 1, screen_degree) + " at " + fixed_text(*speed_kn, 1) + " kn";
   }
   run += fix_at ? "    Fix time: " + format_utc(*fix_at) : "    Fix time: the latest sight's";
   clear_row(run_row);
@@ -148,7 +152,6 @@ void FixSession::draw_list_rows() {
   for (std::size_t i = 0; i < sights.size(); ++i) {
     if (unused_lines.count(sights[i].line) == 0) marks[i] = sight_mark(chosen++);
   }
-  const std::string degree(1, orb::cp437::degree);
   for (int r = 0; r < list_rows; ++r) {
     const std::size_t i = first_shown + static_cast<std::size_t>(r);
     con.locate(list_top + r, 1);
@@ -161,7 +164,7 @@ void FixSession::draw_list_rows() {
     std::string row = "  " + std::string(1, marks[i]) + "  ";
     row += padded(std::to_string(s.line), 6) + padded(orb::cp437::text_from_utf8(s.obs.body), 17);
     row += padded(s.obs.limb != 0 ? std::string(1, s.obs.limb) : std::string(), 6);
-    row += padded(format_utc(s.obs.utc), 24) + padded(altitude_text(s.obs.hs_deg, degree), 11);
+    row += padded(format_utc(s.obs.utc), 24) + padded(altitude_text(s.obs.hs_deg, screen_degree), 11);
     row += unused_lines.count(s.line) == 0 ? "yes" : "no";
     if (i == selected) {
       con.color(fix_colour::bar_text, fix_colour::bar);

@@ -49,6 +49,17 @@ inline constexpr int notice_row = 23;
 inline constexpr int list_top = 5;     // first row of the sight list and of the fix's table
 inline constexpr int list_bottom = 20;
 
+// The code page's degree sign, for the screens' texts.
+inline constexpr const char* screen_degree = "\xF8";
+
+// The help row of the screens that ask with the line input.
+inline constexpr const char* entry_help =
+    " Enter Take the answer  Esc Clear the line  Backspace Take back a character";
+
+// What an entry check says of an answer it refuses: "\"<answer>\" is not
+// <rule>".
+std::string refused(const std::string& answer, const std::string& rule);
+
 // The text the first screen shows when the working directory holds no log.
 inline constexpr const char* no_log_text = "No sight log here: N types in a new sight";
 

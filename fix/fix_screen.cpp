@@ -17,7 +17,6 @@ namespace orbfix {
 namespace {
 
 constexpr int page_rows = list_bottom - list_top + 1;
-constexpr const char* degree = "\xF8";
 
 // A text cut into lines of at most `width` characters at blanks (a word
 // longer than a line is cut), the lines after the first indented by two.
@@ -47,7 +46,7 @@ std::string pad(std::string text, std::size_t width) {
 }
 
 std::string position(double lat_n, double lon_w) {
-  return sheet_latitude_text(lat_n, degree) + "  " + sheet_longitude_text(lon_w, degree);
+  return sheet_latitude_text(lat_n, screen_degree) + "  " + sheet_longitude_text(lon_w, screen_degree);
 }
 
 std::string when(const UtcTime& t) {
@@ -101,13 +100,13 @@ FixSession::View FixSession::show_fix() {
       title = std::string(fix.running ? "R FIX  " : "FIX  ") + when(fix.fix_utc) + "   " + position(fix.lat_n, fix.lon_w);
       std::string line = "95 % ellipse: ";
       line += fix.ellipse95 ? fixed_text(fix.ellipse95->major_nm, 1) + " by " + fixed_text(fix.ellipse95->minor_nm, 1) +
-                                  " nm, major axis " + direction_text(fix.ellipse95->major_deg, 0, degree)
+                                  " nm, major axis " + direction_text(fix.ellipse95->major_deg, 0, screen_degree)
                             : std::string("none");
       line += "   rms: " + (fix.rms_nm ? fixed_text(*fix.rms_nm, 1) + " nm" : std::string("from four sights on"));
       head.push_back(line);
-      head.push_back("From the DR: " + direction_text(fix.from_dr_course_deg, 0, degree) + ", " +
+      head.push_back("From the DR: " + direction_text(fix.from_dr_course_deg, 0, screen_degree) + ", " +
                      fixed_text(fix.from_dr_distance_nm, 1) + " nm" +
-                     (fix.running ? "   Run: " + direction_text(fix.course_deg, 1, degree) + " at " +
+                     (fix.running ? "   Run: " + direction_text(fix.course_deg, 1, screen_degree) + " at " +
                                         fixed_text(fix.speed_kn, 1) + " kn"
                                   : std::string("   Stationary")) +
                      "   Almanac: " + fix.almanac);
@@ -115,7 +114,7 @@ FixSession::View FixSession::show_fix() {
       title = "ONE SIGHT: NO FIX, its line of position from the DR";
       const SightResult& s = fix.sights.front();
       head.push_back("Intercept " + fixed_text(std::fabs(s.intercept_nm), 1) + " nm " +
-                     (s.intercept_nm >= 0 ? "toward" : "away") + ", Zn " + direction_text(s.zn_deg, 1, degree) +
+                     (s.intercept_nm >= 0 ? "toward" : "away") + ", Zn " + direction_text(s.zn_deg, 1, screen_degree) +
                      ", from " + position(s.dr_lat_n, s.dr_lon_w));
       head.push_back("Almanac: " + fix.almanac);
     }
@@ -130,7 +129,7 @@ FixSession::View FixSession::show_fix() {
       const std::string intercept = fixed_text(std::fabs(s.intercept_nm), 1) + (s.intercept_nm >= 0 ? " toward" : " away");
       lines.push_back("  " + std::string(1, sight_mark(i)) + "  " + pad(std::to_string(s.line), 6) +
                       pad(orb::cp437::text_from_utf8(s.body), 17) + pad(clock_text(s.utc), 9) +
-                      pad(direction_text(s.zn_deg, 1, degree), 9) + pad(intercept, 14) + pad(fixed_text(s.residual_nm, 1), 13) +
+                      pad(direction_text(s.zn_deg, 1, screen_degree), 9) + pad(intercept, 14) + pad(fixed_text(s.residual_nm, 1), 13) +
                       (s.blunder ? "no, blunder" : s.used ? "yes" : "no"));
     }
     if (!fix.warnings.empty()) {

@@ -8,14 +8,6 @@
 
 namespace orbfix {
 
-namespace {
-
-constexpr const char* entry_help = " Enter Take the answer  Esc Clear the line  Backspace Take back a character";
-
-std::string refused(const std::string& answer, const char* rule) { return "\"" + answer + "\" is not " + rule; }
-
-}  // namespace
-
 void FixSession::enter_run() {
   draw_frame("The course and speed made good between the sights", entry_help);
   con.locate(3, 2);
@@ -34,7 +26,7 @@ void FixSession::enter_run() {
   });
   course_deg = course_value(course);
   speed_kn = speed_value(speed);
-  notice = "Run: course " + direction_text(*course_deg, 1, "\xF8") + " at " + fixed_text(*speed_kn, 1) + " kn";
+  notice = "Run: course " + direction_text(*course_deg, 1, screen_degree) + " at " + fixed_text(*speed_kn, 1) + " kn";
 }
 
 void FixSession::enter_fix_time() {
