@@ -134,15 +134,19 @@ std::string FixSession::ask(int row, const std::string& prompt,
   }
 }
 
+std::string FixSession::run_text() const {
+  if (!course_deg || !speed_kn) return "Run: stationary";
+  return "Run: course " + direction_text(*course_deg, 1, screen_degree) + " at " + fixed_text(*speed_kn, 1) + " kn";
+}
+
+std::string FixSession::fix_time_text() const {
+  return fix_at ? "Fix time: " + format_utc(*fix_at) : "Fix time: the latest sight's";
+}
+
 void FixSession::draw_run_line() {
-  std::string run = "Run: stationary";
-  if (course_deg && speed_kn) {
-    run = "Run: course " + direction_text(*course_deg, 1, screen_degree) + " at " + fixed_text(*speed_kn, 1) + " kn";
-  }
-  run += fix_at ? "    Fix time: " + format_utc(*fix_at) : "    Fix time: the latest sight's";
   clear_row(run_row);
   con.locate(run_row, 2);
-  con.print(run);
+  con.print(run_text() + "    " + fix_time_text());
 }
 
 void FixSession::draw_list_rows() {

@@ -111,6 +111,10 @@ struct FixSession {
   void draw_list();
   void draw_list_rows();
   void draw_run_line();
+  // "Run: stationary" or "Run: course 045.0° at 12.0 kn".
+  [[nodiscard]] std::string run_text() const;
+  // "Fix time: " and the fix time, or "the latest sight's".
+  [[nodiscard]] std::string fix_time_text() const;
   void show_notice();
   void move_bar(int step);
   void toggle_use();
