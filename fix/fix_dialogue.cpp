@@ -37,6 +37,11 @@ std::string padded(std::string text, std::size_t width) {
 
 }  // namespace
 
+std::string pad(std::string text, std::size_t width) {
+  text.resize(std::max(width, text.size()), ' ');
+  return text;
+}
+
 std::string refused(const std::string& answer, const std::string& rule) {
   return "\"" + answer + "\" is not " + rule;
 }

@@ -60,6 +60,10 @@ inline constexpr const char* entry_help =
 // <rule>".
 std::string refused(const std::string& answer, const std::string& rule);
 
+// `text` with blanks after it to at least `width` characters: a column of
+// the screens' tables.
+std::string pad(std::string text, std::size_t width);
+
 // The text the first screen shows when the working directory holds no log.
 inline constexpr const char* no_log_text = "No sight log here: N types in a new sight";
 

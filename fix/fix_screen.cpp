@@ -40,11 +40,6 @@ std::vector<std::string> wrapped(const std::string& text, std::size_t width) {
   return out;
 }
 
-std::string pad(std::string text, std::size_t width) {
-  text.resize(std::max(width, text.size()), ' ');
-  return text;
-}
-
 std::string position(double lat_n, double lon_w) {
   return sheet_latitude_text(lat_n, screen_degree) + "  " + sheet_longitude_text(lon_w, screen_degree);
 }

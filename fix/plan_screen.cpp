@@ -26,11 +26,6 @@ namespace {
 
 constexpr std::size_t room = orb::screen_columns - 2;
 
-std::string pad(std::string text, std::size_t width) {
-  text.resize(std::max(width, text.size()), ' ');
-  return text;
-}
-
 std::string right(const std::string& text, std::size_t width) {
   return std::string(width - std::min(width, text.size()), ' ') + text;
 }
