@@ -42,6 +42,11 @@ std::string pad(std::string text, std::size_t width) {
   return text;
 }
 
+std::string title_time_text(const UtcTime& t) {
+  const std::string text = format_utc(t);
+  return text.substr(0, 10) + " " + text.substr(11, text.size() - 12) + " UTC";
+}
+
 std::string refused(const std::string& answer, const std::string& rule) {
   return "\"" + answer + "\" is not " + rule;
 }

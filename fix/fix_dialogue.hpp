@@ -64,6 +64,9 @@ std::string refused(const std::string& answer, const std::string& rule);
 // the screens' tables.
 std::string pad(std::string text, std::size_t width);
 
+// A moment as the screens' titles show it: "1991-06-15 19:30:00 UTC".
+std::string title_time_text(const UtcTime& t);
+
 // The text the first screen shows when the working directory holds no log.
 inline constexpr const char* no_log_text = "No sight log here: N types in a new sight";
 

@@ -44,11 +44,6 @@ std::string position(double lat_n, double lon_w) {
   return sheet_latitude_text(lat_n, screen_degree) + "  " + sheet_longitude_text(lon_w, screen_degree);
 }
 
-std::string when(const UtcTime& t) {
-  std::string text = format_utc(t);
-  return text.substr(0, 10) + " " + text.substr(11, text.size() - 12) + " UTC";
-}
-
 }  // namespace
 
 char FixSession::page_through(const std::string& header, const std::vector<std::string>& lines,
@@ -92,7 +87,7 @@ FixSession::View FixSession::show_fix() {
     std::string title;
     std::vector<std::string> head;
     if (fix.has_fix) {
-      title = std::string(fix.running ? "R FIX  " : "FIX  ") + when(fix.fix_utc) + "   " + position(fix.lat_n, fix.lon_w);
+      title = std::string(fix.running ? "R FIX  " : "FIX  ") + title_time_text(fix.fix_utc) + "   " + position(fix.lat_n, fix.lon_w);
       std::string line = "95 % ellipse: ";
       line += fix.ellipse95 ? fixed_text(fix.ellipse95->major_nm, 1) + " by " + fixed_text(fix.ellipse95->minor_nm, 1) +
                                   " nm, major axis " + direction_text(fix.ellipse95->major_deg, 0, screen_degree)

@@ -94,8 +94,7 @@ FixSession::View FixSession::show_plan() {
     return View::list;
   }
 
-  const std::string moment = format_utc(whole_second(plan.utc));
-  std::string title = "SIGHT PLAN  " + moment.substr(0, 10) + " " + moment.substr(11, 8) + " UTC  ";
+  std::string title = "SIGHT PLAN  " + title_time_text(whole_second(plan.utc)) + "  ";
   if (!plan.twilight.empty()) title += plan.twilight + " twilight  ";
   title += "DR " + sheet_latitude_text(plan.lat_n, screen_degree) + " " + sheet_longitude_text(plan.lon_w, screen_degree);
   draw_frame(title, " \x18\x19 PgUp PgDn Scroll  Esc Back to the list");
