@@ -17,7 +17,6 @@ namespace orbfix {
 
 namespace {
 
-constexpr int list_rows = list_bottom - list_top + 1;
 constexpr int run_row = 22;
 
 constexpr const char* list_help =

@@ -48,6 +48,7 @@ inline constexpr int spare_row = 24;  // always blank: the row an 80 x 24 termin
 inline constexpr int notice_row = 23;
 inline constexpr int list_top = 5;     // first row of the sight list and of the fix's table
 inline constexpr int list_bottom = 20;
+inline constexpr int list_rows = list_bottom - list_top + 1;
 
 // The code page's degree sign, for the screens' texts.
 inline constexpr const char* screen_degree = "\xF8";

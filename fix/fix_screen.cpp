@@ -16,8 +16,6 @@ namespace orbfix {
 
 namespace {
 
-constexpr int page_rows = list_bottom - list_top + 1;
-
 // A text cut into lines of at most `width` characters at blanks (a word
 // longer than a line is cut), the lines after the first indented by two.
 std::vector<std::string> wrapped(const std::string& text, std::size_t width) {
@@ -51,17 +49,17 @@ char FixSession::page_through(const std::string& header, const std::vector<std::
   clear_row(list_top - 1);
   con.print(header);
   std::size_t first = 0;
-  const std::size_t last_first = lines.size() > page_rows ? lines.size() - page_rows : 0;
+  const std::size_t last_first = lines.size() > list_rows ? lines.size() - list_rows : 0;
   for (;;) {
-    for (int r = 0; r < page_rows; ++r) {
+    for (int r = 0; r < list_rows; ++r) {
       const std::size_t i = first + static_cast<std::size_t>(r);
       clear_row(list_top + r);
       if (i < lines.size()) con.print(" " + lines[i].substr(0, orb::screen_columns - 2));
     }
     clear_row(list_bottom + 2);
-    if (lines.size() > page_rows) {
+    if (lines.size() > list_rows) {
       con.locate(list_bottom + 2, 2);
-      con.print("Lines " + std::to_string(first + 1) + "-" + std::to_string(std::min(first + page_rows, lines.size())) +
+      con.print("Lines " + std::to_string(first + 1) + "-" + std::to_string(std::min(first + list_rows, lines.size())) +
                 " of " + std::to_string(lines.size()));
     }
     show_notice();
@@ -70,8 +68,8 @@ char FixSession::page_through(const std::string& header, const std::vector<std::
     if (const int code = scan_code(key); code != 0) {
       const long step = code == orb::scan::up          ? -1
                         : code == orb::scan::down      ? 1
-                        : code == orb::scan::page_up   ? -page_rows
-                        : code == orb::scan::page_down ? page_rows
+                        : code == orb::scan::page_up   ? -list_rows
+                        : code == orb::scan::page_down ? list_rows
                                                        : 0;
       first = static_cast<std::size_t>(std::clamp(static_cast<long>(first) + step, 0L, static_cast<long>(last_first)));
       continue;
