@@ -17,7 +17,6 @@ namespace orbfix {
 
 namespace {
 
-constexpr int list_rows = list_bottom - list_top + 1;
 constexpr int run_row = 22;
 
 constexpr const char* list_help =
@@ -35,12 +34,25 @@ std::string padded(std::string text, std::size_t width) {
   return text;
 }
 
-// The scan code of an extended key, or 0 for a plain one.
+}  // namespace
+
+std::string pad(std::string text, std::size_t width) {
+  text.resize(std::max(width, text.size()), ' ');
+  return text;
+}
+
+std::string title_time_text(const UtcTime& t) {
+  const std::string text = format_utc(t);
+  return text.substr(0, 10) + " " + text.substr(11, text.size() - 12) + " UTC";
+}
+
+std::string refused(const std::string& answer, const std::string& rule) {
+  return "\"" + answer + "\" is not " + rule;
+}
+
 int scan_code(const orb::KeyText& key) {
   return key.size() == 2 && key[0] == 0 ? static_cast<unsigned char>(key[1]) : 0;
 }
-
-}  // namespace
 
 FixSession::FixSession(orb::Console& console)
     : con(console), almanac(make_almanac(default_almanac_name())) {}
@@ -131,15 +143,19 @@ std::string FixSession::ask(int row, const std::string& prompt,
   }
 }
 
+std::string FixSession::run_text() const {
+  if (!course_deg || !speed_kn) return "Run: stationary";
+  return "Run: course " + direction_text(*course_deg, 1, screen_degree) + " at " + fixed_text(*speed_kn, 1) + " kn";
+}
+
+std::string FixSession::fix_time_text() const {
+  return fix_at ? "Fix time: " + format_utc(*fix_at) : "Fix time: the latest sight's";
+}
+
 void FixSession::draw_run_line() {
-  std::string run = "Run: stationary";
-  if (course_deg && speed_kn) {
-    run = "Run: course " + direction_text(*course_deg, 1, "\xF8") + " at " + fixed_text(*speed_kn, 1) + " kn";
-  }
-  run += fix_at ? "    Fix time: " + format_utc(*fix_at) : "    Fix time: the latest sight's";
   clear_row(run_row);
   con.locate(run_row, 2);
-  con.print(run);
+  con.print(run_text() + "    " + fix_time_text());
 }
 
 void FixSession::draw_list_rows() {
@@ -149,7 +165,6 @@ void FixSession::draw_list_rows() {
   for (std::size_t i = 0; i < sights.size(); ++i) {
     if (unused_lines.count(sights[i].line) == 0) marks[i] = sight_mark(chosen++);
   }
-  const std::string degree(1, orb::cp437::degree);
   for (int r = 0; r < list_rows; ++r) {
     const std::size_t i = first_shown + static_cast<std::size_t>(r);
     con.locate(list_top + r, 1);
@@ -162,7 +177,7 @@ void FixSession::draw_list_rows() {
     std::string row = "  " + std::string(1, marks[i]) + "  ";
     row += padded(std::to_string(s.line), 6) + padded(orb::cp437::text_from_utf8(s.obs.body), 17);
     row += padded(s.obs.limb != 0 ? std::string(1, s.obs.limb) : std::string(), 6);
-    row += padded(format_utc(s.obs.utc), 24) + padded(altitude_text(s.obs.hs_deg, degree), 11);
+    row += padded(format_utc(s.obs.utc), 24) + padded(altitude_text(s.obs.hs_deg, screen_degree), 11);
     row += unused_lines.count(s.line) == 0 ? "yes" : "no";
     if (i == selected) {
       con.color(fix_colour::bar_text, fix_colour::bar);
@@ -241,12 +256,12 @@ void FixSession::run() {
     draw_list();
     const orb::KeyText key = con.key_wait();
     switch (scan_code(key)) {
-      case 72: move_bar(-1); continue;
-      case 80: move_bar(1); continue;
-      case 73: move_bar(-list_rows); continue;
-      case 81: move_bar(list_rows); continue;
-      case 71: move_bar(-static_cast<int>(sights.size())); continue;
-      case 79: move_bar(static_cast<int>(sights.size())); continue;
+      case orb::scan::up: move_bar(-1); continue;
+      case orb::scan::down: move_bar(1); continue;
+      case orb::scan::page_up: move_bar(-list_rows); continue;
+      case orb::scan::page_down: move_bar(list_rows); continue;
+      case orb::scan::home: move_bar(-static_cast<int>(sights.size())); continue;
+      case orb::scan::end: move_bar(static_cast<int>(sights.size())); continue;
       default: break;
     }
     if (key.size() != 1) continue;

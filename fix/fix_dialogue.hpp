@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/console.hpp"
+#include "common/key_decoder.hpp"
 #include "fix/almanac.hpp"
 #include "fix/fix_result.hpp"
 #include "fix/sight_log.hpp"
@@ -47,6 +48,25 @@ inline constexpr int spare_row = 24;  // always blank: the row an 80 x 24 termin
 inline constexpr int notice_row = 23;
 inline constexpr int list_top = 5;     // first row of the sight list and of the fix's table
 inline constexpr int list_bottom = 20;
+inline constexpr int list_rows = list_bottom - list_top + 1;
+
+// The code page's degree sign, for the screens' texts.
+inline constexpr const char* screen_degree = "\xF8";
+
+// The help row of the screens that ask with the line input.
+inline constexpr const char* entry_help =
+    " Enter Take the answer  Esc Clear the line  Backspace Take back a character";
+
+// What an entry check says of an answer it refuses: "\"<answer>\" is not
+// <rule>".
+std::string refused(const std::string& answer, const std::string& rule);
+
+// `text` with blanks after it to at least `width` characters: a column of
+// the screens' tables.
+std::string pad(std::string text, std::size_t width);
+
+// A moment as the screens' titles show it: "1991-06-15 19:30:00 UTC".
+std::string title_time_text(const UtcTime& t);
 
 // The text the first screen shows when the working directory holds no log.
 inline constexpr const char* no_log_text = "No sight log here: N types in a new sight";
@@ -99,6 +119,10 @@ struct FixSession {
   void draw_list();
   void draw_list_rows();
   void draw_run_line();
+  // "Run: stationary" or "Run: course 045.0° at 12.0 kn".
+  [[nodiscard]] std::string run_text() const;
+  // "Fix time: " and the fix time, or "the latest sight's".
+  [[nodiscard]] std::string fix_time_text() const;
   void show_notice();
   void move_bar(int step);
   void toggle_use();
@@ -135,6 +159,9 @@ struct FixSession {
   // which the prompts show, and is refused when there is none.
   DrEntry ask_dr(int row, const std::optional<DrEntry>& previous);
 };
+
+// The scan code of an extended key (orb::scan), or 0 for a plain one.
+int scan_code(const orb::KeyText& key);
 
 // The dialogue as main and the tests run it.
 void run_fix_dialogue(orb::Console& con);

@@ -16,9 +16,6 @@ namespace orbfix {
 
 namespace {
 
-constexpr int page_rows = list_bottom - list_top + 1;
-constexpr const char* degree = "\xF8";
-
 // A text cut into lines of at most `width` characters at blanks (a word
 // longer than a line is cut), the lines after the first indented by two.
 std::vector<std::string> wrapped(const std::string& text, std::size_t width) {
@@ -41,18 +38,8 @@ std::vector<std::string> wrapped(const std::string& text, std::size_t width) {
   return out;
 }
 
-std::string pad(std::string text, std::size_t width) {
-  text.resize(std::max(width, text.size()), ' ');
-  return text;
-}
-
 std::string position(double lat_n, double lon_w) {
-  return sheet_latitude_text(lat_n, degree) + "  " + sheet_longitude_text(lon_w, degree);
-}
-
-std::string when(const UtcTime& t) {
-  std::string text = format_utc(t);
-  return text.substr(0, 10) + " " + text.substr(11, text.size() - 12) + " UTC";
+  return sheet_latitude_text(lat_n, screen_degree) + "  " + sheet_longitude_text(lon_w, screen_degree);
 }
 
 }  // namespace
@@ -62,25 +49,28 @@ char FixSession::page_through(const std::string& header, const std::vector<std::
   clear_row(list_top - 1);
   con.print(header);
   std::size_t first = 0;
-  const std::size_t last_first = lines.size() > page_rows ? lines.size() - page_rows : 0;
+  const std::size_t last_first = lines.size() > list_rows ? lines.size() - list_rows : 0;
   for (;;) {
-    for (int r = 0; r < page_rows; ++r) {
+    for (int r = 0; r < list_rows; ++r) {
       const std::size_t i = first + static_cast<std::size_t>(r);
       clear_row(list_top + r);
       if (i < lines.size()) con.print(" " + lines[i].substr(0, orb::screen_columns - 2));
     }
     clear_row(list_bottom + 2);
-    if (lines.size() > page_rows) {
+    if (lines.size() > list_rows) {
       con.locate(list_bottom + 2, 2);
-      con.print("Lines " + std::to_string(first + 1) + "-" + std::to_string(std::min(first + page_rows, lines.size())) +
+      con.print("Lines " + std::to_string(first + 1) + "-" + std::to_string(std::min(first + list_rows, lines.size())) +
                 " of " + std::to_string(lines.size()));
     }
     show_notice();
     con.locate(help_row, 1);
     const orb::KeyText key = con.key_wait();
-    if (key.size() == 2 && key[0] == 0) {
-      const int code = static_cast<unsigned char>(key[1]);
-      const long step = code == 72 ? -1 : code == 80 ? 1 : code == 73 ? -page_rows : code == 81 ? page_rows : 0;
+    if (const int code = scan_code(key); code != 0) {
+      const long step = code == orb::scan::up          ? -1
+                        : code == orb::scan::down      ? 1
+                        : code == orb::scan::page_up   ? -list_rows
+                        : code == orb::scan::page_down ? list_rows
+                                                       : 0;
       first = static_cast<std::size_t>(std::clamp(static_cast<long>(first) + step, 0L, static_cast<long>(last_first)));
       continue;
     }
@@ -95,16 +85,16 @@ FixSession::View FixSession::show_fix() {
     std::string title;
     std::vector<std::string> head;
     if (fix.has_fix) {
-      title = std::string(fix.running ? "R FIX  " : "FIX  ") + when(fix.fix_utc) + "   " + position(fix.lat_n, fix.lon_w);
+      title = std::string(fix.running ? "R FIX  " : "FIX  ") + title_time_text(fix.fix_utc) + "   " + position(fix.lat_n, fix.lon_w);
       std::string line = "95 % ellipse: ";
       line += fix.ellipse95 ? fixed_text(fix.ellipse95->major_nm, 1) + " by " + fixed_text(fix.ellipse95->minor_nm, 1) +
-                                  " nm, major axis " + direction_text(fix.ellipse95->major_deg, 0, degree)
+                                  " nm, major axis " + direction_text(fix.ellipse95->major_deg, 0, screen_degree)
                             : std::string("none");
       line += "   rms: " + (fix.rms_nm ? fixed_text(*fix.rms_nm, 1) + " nm" : std::string("from four sights on"));
       head.push_back(line);
-      head.push_back("From the DR: " + direction_text(fix.from_dr_course_deg, 0, degree) + ", " +
+      head.push_back("From the DR: " + direction_text(fix.from_dr_course_deg, 0, screen_degree) + ", " +
                      fixed_text(fix.from_dr_distance_nm, 1) + " nm" +
-                     (fix.running ? "   Run: " + direction_text(fix.course_deg, 1, degree) + " at " +
+                     (fix.running ? "   Run: " + direction_text(fix.course_deg, 1, screen_degree) + " at " +
                                         fixed_text(fix.speed_kn, 1) + " kn"
                                   : std::string("   Stationary")) +
                      "   Almanac: " + fix.almanac);
@@ -112,7 +102,7 @@ FixSession::View FixSession::show_fix() {
       title = "ONE SIGHT: NO FIX, its line of position from the DR";
       const SightResult& s = fix.sights.front();
       head.push_back("Intercept " + fixed_text(std::fabs(s.intercept_nm), 1) + " nm " +
-                     (s.intercept_nm >= 0 ? "toward" : "away") + ", Zn " + direction_text(s.zn_deg, 1, degree) +
+                     (s.intercept_nm >= 0 ? "toward" : "away") + ", Zn " + direction_text(s.zn_deg, 1, screen_degree) +
                      ", from " + position(s.dr_lat_n, s.dr_lon_w));
       head.push_back("Almanac: " + fix.almanac);
     }
@@ -127,7 +117,7 @@ FixSession::View FixSession::show_fix() {
       const std::string intercept = fixed_text(std::fabs(s.intercept_nm), 1) + (s.intercept_nm >= 0 ? " toward" : " away");
       lines.push_back("  " + std::string(1, sight_mark(i)) + "  " + pad(std::to_string(s.line), 6) +
                       pad(orb::cp437::text_from_utf8(s.body), 17) + pad(clock_text(s.utc), 9) +
-                      pad(direction_text(s.zn_deg, 1, degree), 9) + pad(intercept, 14) + pad(fixed_text(s.residual_nm, 1), 13) +
+                      pad(direction_text(s.zn_deg, 1, screen_degree), 9) + pad(intercept, 14) + pad(fixed_text(s.residual_nm, 1), 13) +
                       (s.blunder ? "no, blunder" : s.used ? "yes" : "no"));
     }
     if (!fix.warnings.empty()) {

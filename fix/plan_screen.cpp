@@ -24,14 +24,7 @@ namespace orbfix {
 
 namespace {
 
-constexpr const char* entry_help = " Enter Take the answer  Esc Clear the line  Backspace Take back a character";
-constexpr const char* degree = "\xF8";
 constexpr std::size_t room = orb::screen_columns - 2;
-
-std::string pad(std::string text, std::size_t width) {
-  text.resize(std::max(width, text.size()), ' ');
-  return text;
-}
 
 std::string right(const std::string& text, std::size_t width) {
   return std::string(width - std::min(width, text.size()), ' ') + text;
@@ -74,7 +67,7 @@ FixSession::View FixSession::show_plan() {
   const std::string typed = ask(5, "Time, UTC (1991-06-15T19:30:00Z)", [dut1_s](const std::string& a) {
     if (a.empty()) return std::string();
     const auto t = parse_utc(a);
-    if (!t) return "\"" + a + "\" is not " + time_rule;
+    if (!t) return refused(a, time_rule);
     const auto why = precise::time_refusal(*t, dut1_s);
     return why ? orb::cp437::text_from_utf8(*why) : std::string();
   });
@@ -101,10 +94,9 @@ FixSession::View FixSession::show_plan() {
     return View::list;
   }
 
-  const std::string moment = format_utc(whole_second(plan.utc));
-  std::string title = "SIGHT PLAN  " + moment.substr(0, 10) + " " + moment.substr(11, 8) + " UTC  ";
+  std::string title = "SIGHT PLAN  " + title_time_text(whole_second(plan.utc)) + "  ";
   if (!plan.twilight.empty()) title += plan.twilight + " twilight  ";
-  title += "DR " + sheet_latitude_text(plan.lat_n, degree) + " " + sheet_longitude_text(plan.lon_w, degree);
+  title += "DR " + sheet_latitude_text(plan.lat_n, screen_degree) + " " + sheet_longitude_text(plan.lon_w, screen_degree);
   draw_frame(title, " \x18\x19 PgUp PgDn Scroll  Esc Back to the list");
   con.locate(2, 2);
   con.print(best_line("Best three: ", plan.best3, plan.ellipse3).substr(0, room));
@@ -120,8 +112,8 @@ FixSession::View FixSession::show_plan() {
     } else {
       mark = std::string(named(plan.best3, b.name) ? "3" : " ") + (named(plan.best4, b.name) ? " 4" : "");
     }
-    lines.push_back(" " + pad(orb::cp437::text_from_utf8(b.name), 17) + pad(altitude_text(b.hc, degree), 10) +
-                    pad(direction_text(b.zn, 1, degree), 9) + pad(right(mag, 5), 8) + mark);
+    lines.push_back(" " + pad(orb::cp437::text_from_utf8(b.name), 17) + pad(altitude_text(b.hc, screen_degree), 10) +
+                    pad(direction_text(b.zn, 1, screen_degree), 9) + pad(right(mag, 5), 8) + mark);
   }
   if (lines.empty()) lines.emplace_back(" No star or planet is above 10\xF8 here then.");
   page_through("  Body             Hc        Zn         Mag   Best", lines, "");

@@ -4,17 +4,8 @@
 
 #include "fix/command_line.hpp"
 #include "fix/fix_dialogue.hpp"
-#include "fix/sheet_text.hpp"
 
 namespace orbfix {
-
-namespace {
-
-constexpr const char* entry_help = " Enter Take the answer  Esc Clear the line  Backspace Take back a character";
-
-std::string refused(const std::string& answer, const char* rule) { return "\"" + answer + "\" is not " + rule; }
-
-}  // namespace
 
 void FixSession::enter_run() {
   draw_frame("The course and speed made good between the sights", entry_help);
@@ -34,7 +25,7 @@ void FixSession::enter_run() {
   });
   course_deg = course_value(course);
   speed_kn = speed_value(speed);
-  notice = "Run: course " + direction_text(*course_deg, 1, "\xF8") + " at " + fixed_text(*speed_kn, 1) + " kn";
+  notice = run_text();
 }
 
 void FixSession::enter_fix_time() {
@@ -45,7 +36,7 @@ void FixSession::enter_fix_time() {
     return a.empty() || parse_utc(a) ? std::string() : refused(a, time_rule);
   });
   fix_at = at.empty() ? std::nullopt : parse_utc(at);
-  notice = fix_at ? "Fix time: " + format_utc(*fix_at) : "Fix time: the latest sight's";
+  notice = fix_time_text();
 }
 
 }  // namespace orbfix

@@ -117,6 +117,8 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
     if (std::fabs(p.y) > max_half_span_nm || std::fabs(p.x) > max_half_span_nm * aspect) return;
     need = std::max({need, std::fabs(p.y), std::fabs(p.x) / aspect});
   };
+  std::optional<SheetPoint> second;
+  if (fix.second_intersection) second = pr.to_sheet(fix.second_intersection->first, fix.second_intersection->second);
   if (fix.has_fix) {
     out.fix = SheetPoint{0, 0};
     if (fix.ellipse95) {
@@ -125,38 +127,39 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
       const double t = fix.ellipse95->major_deg * deg_to_rad;
       hold({std::hypot(a * std::sin(t), b * std::cos(t)), std::hypot(a * std::cos(t), b * std::sin(t))});
     }
-    if (fix.second_intersection) {
-      hold(pr.to_sheet(fix.second_intersection->first, fix.second_intersection->second));
-    }
+    if (second) hold(*second);
   }
   // A line is plotted from its AP as by hand, unless the AP lies beyond
   // the largest sheet or the intercept is too long for a straight line
   // (the circle of equal altitude bends away from it): then from the fix,
   // with the azimuth and intercept worked there on the circle itself.
-  std::vector<SheetPoint> feet;
-  std::vector<double> zns;
-  std::vector<bool> from_fix;
-  for (const SightResult& s : fix.sights) {
-    const SheetPoint ap = pr.to_sheet(s.ap_lat_n, s.ap_lon_w);
+  for (std::size_t i = 0; i < fix.sights.size(); ++i) {
+    const SightResult& s = fix.sights[i];
+    PlottedSight ps;
+    ps.index = i;
+    ps.ap = pr.to_sheet(s.ap_lat_n, s.ap_lon_w);
+    ps.ap_range_nm = great_circle({centre.lat_n, centre.lon_w}, {s.ap_lat_n, s.ap_lon_w}).distance_nm;
+    ps.ap_bearing_deg = orb::direction_0_360(std::atan2(ps.ap.x, ps.ap.y) / deg_to_rad);
     const bool far = std::fabs(s.ap_intercept_nm) > longest_plotted_intercept_nm ||
-                     std::fabs(ap.y) > max_half_span_nm || std::fabs(ap.x) > max_half_span_nm * aspect;
-    from_fix.push_back(far && fix.has_fix);
-    if (from_fix.back()) {
+                     std::fabs(ps.ap.y) > max_half_span_nm || std::fabs(ps.ap.x) > max_half_span_nm * aspect;
+    ps.from_fix = far && fix.has_fix;
+    if (ps.from_fix) {
       // The body's geographical position lies 90 deg - Hc from the AP
       // along its azimuth, Hc = Ho - intercept.
       const double hc = s.ho_deg - s.ap_intercept_nm / 60;
       const SheetPosition gp = destination({s.ap_lat_n, s.ap_lon_w}, s.ap_zn_deg, 90 - hc);
       const auto [hc_centre, zn] = altitude_azimuth({centre.lat_n, centre.lon_w}, gp.lon_w, gp.lat_n);
       const double intercept = (s.ho_deg - hc_centre) * 60;
-      feet.push_back(pr.offset(centre.lat_n, centre.lon_w, zn, intercept));
-      zns.push_back(zn);
+      ps.foot = pr.offset(centre.lat_n, centre.lon_w, zn, intercept);
+      ps.line_zn_deg = zn;
     } else {
-      feet.push_back(pr.offset(s.ap_lat_n, s.ap_lon_w, s.ap_zn_deg, s.ap_intercept_nm));
-      zns.push_back(s.ap_zn_deg);
-      hold(ap);
+      ps.foot = pr.offset(s.ap_lat_n, s.ap_lon_w, s.ap_zn_deg, s.ap_intercept_nm);
+      ps.line_zn_deg = s.ap_zn_deg;
+      hold(ps.ap);
     }
-    hold(feet.back());
+    hold(ps.foot);
     hold(pr.to_sheet(s.dr_lat_n, s.dr_lon_w));
+    out.sights.push_back(ps);
   }
   out.half_height_nm = std::clamp(need * (1 + margin_share), min_half_span_nm, max_half_span_nm);
   out.half_width_nm = out.half_height_nm * aspect;
@@ -164,22 +167,12 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
   const double hh = out.half_height_nm;
   const double reach = 4 * (hw + hh);
 
-  if (fix.second_intersection) {
-    const SheetPoint p = pr.to_sheet(fix.second_intersection->first, fix.second_intersection->second);
-    if (out.on_sheet(p)) out.second_intersection = p;
-  }
+  if (second && out.on_sheet(*second)) out.second_intersection = second;
 
-  for (std::size_t i = 0; i < fix.sights.size(); ++i) {
-    const SightResult& s = fix.sights[i];
-    PlottedSight ps;
-    ps.index = i;
-    ps.ap = pr.to_sheet(s.ap_lat_n, s.ap_lon_w);
+  // The extent known: what of each sight falls on the sheet.
+  for (PlottedSight& ps : out.sights) {
+    const SightResult& s = fix.sights[ps.index];
     ps.ap_on_sheet = out.on_sheet(ps.ap);
-    ps.ap_range_nm = great_circle({centre.lat_n, centre.lon_w}, {s.ap_lat_n, s.ap_lon_w}).distance_nm;
-    ps.ap_bearing_deg = orb::direction_0_360(std::atan2(ps.ap.x, ps.ap.y) / deg_to_rad);
-    ps.foot = feet[i];
-    ps.line_zn_deg = zns[i];
-    ps.from_fix = from_fix[i];
     if (std::isfinite(ps.foot.x) && std::isfinite(ps.foot.y)) {
       ps.lop = clip_segment({along(ps.foot, ps.line_zn_deg - 90, reach), along(ps.foot, ps.line_zn_deg + 90, reach)},
                             hw, hh);
@@ -191,7 +184,6 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
                                   hw, hh);
       }
     }
-    out.sights.push_back(ps);
   }
 
   // The DR track: each sight's DR in time order, then the DR at the fix

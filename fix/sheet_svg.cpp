@@ -50,6 +50,9 @@ std::string escape(std::string_view text) {
 
 std::string n(double v) { return fixed_text(v, 2); }
 
+// A true direction in whole degrees without leading zeros, "77°"; never 360.
+std::string whole_degrees(double deg) { return fixed_text(orb::display_direction(deg, 0), 0) + degree; }
+
 struct Page {
   const SheetLayout& layout;
   double mm_per_nm;
@@ -196,7 +199,7 @@ void draw_sights(Page& p, const FixResult& fix) {
       if (!ap_label.empty()) {
         p.text(tx, ty,
                ap_label + " " + fixed_text(ps.ap_range_nm, 0) + " nm " +
-                   fixed_text(orb::display_direction(ps.ap_bearing_deg, 0), 0) + degree,
+                   whole_degrees(ps.ap_bearing_deg),
                2.0, ink, " text-anchor=\"middle\"");
       }
     }
@@ -323,16 +326,16 @@ void draw_legend(Page& p, const FixResult& fix) {
     row(sheet_latitude_text(fix.lat_n, degree) + "  " + sheet_longitude_text(fix.lon_w, degree), 3.0, red);
     if (fix.ellipse95) {
       row("95 % ellipse " + fixed_text(fix.ellipse95->major_nm, 1) + " x " + fixed_text(fix.ellipse95->minor_nm, 1) +
-          " nm, major axis " + fixed_text(orb::display_direction(fix.ellipse95->major_deg, 0), 0) + degree);
+          " nm, major axis " + whole_degrees(fix.ellipse95->major_deg));
     }
     if (fix.rms_nm) row("Residuals' rms " + fixed_text(*fix.rms_nm, 1) + " nm");
-    row("From DR " + fixed_text(orb::display_direction(fix.from_dr_course_deg, 0), 0) + degree + " " +
+    row("From DR " + whole_degrees(fix.from_dr_course_deg) + " " +
         fixed_text(fix.from_dr_distance_nm, 1) + " nm");
   } else {
     row("NO FIX: one line of position", 3.2, red, " font-weight=\"bold\"");
   }
   if (fix.running) {
-    row("Run " + fixed_text(orb::display_direction(fix.course_deg, 0), 0) + degree + " at " +
+    row("Run " + whole_degrees(fix.course_deg) + " at " +
         fixed_text(fix.speed_kn, 1) + " kn");
   }
   if (!fix.almanac.empty()) row("Almanac: " + fix.almanac);
@@ -352,7 +355,7 @@ void draw_legend(Page& p, const FixResult& fix) {
     const std::string intercept =
         fixed_text(std::fabs(s.ap_intercept_nm), 1) + (s.ap_intercept_nm < 0 ? " A" : " T");
     cells({std::to_string(i + 1), s.body.substr(0, 16), clock_text(s.utc),
-           fixed_text(orb::display_direction(s.ap_zn_deg, 0), 0) + degree, intercept,
+           whole_degrees(s.ap_zn_deg), intercept,
            s.used && fix.has_fix ? (s.residual_nm > 0 ? "+" : "") + fixed_text(s.residual_nm, 1)
                                  : std::string(s.used ? "" : "out")},
           s.used ? ink : grey, false);

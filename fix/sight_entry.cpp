@@ -17,11 +17,6 @@ namespace orbfix {
 
 namespace {
 
-constexpr const char* entry_help = " Enter Take the answer  Esc Clear the line  Backspace Take back a character";
-
-// A typed answer (already in the code page) quoted for a notice.
-std::string quoted(const std::string& answer) { return "\"" + answer + "\""; }
-
 // An angle typed as the log writes it (decimal, dd:mm:ss or dd:mm.m, a
 // minus sign allowed) within [lo, hi]; nothing otherwise.
 std::optional<double> angle_within(const std::string& answer, double lo, double hi) {
@@ -45,19 +40,19 @@ void FixSession::enter_sight() {
   draw_frame("A new sight  (an empty time goes back to the list)", entry_help);
   LoggedSight s;
   const std::string when = ask(3, "Date and time, UTC (1991-06-15T19:30:00Z)", [](const std::string& a) {
-    return a.empty() || parse_utc(a) ? std::string() : quoted(a) + " is not " + time_rule;
+    return a.empty() || parse_utc(a) ? std::string() : refused(a, time_rule);
   });
   if (when.empty()) return;
   s.obs.utc = *parse_utc(when);
 
   const std::string body = ask(5, "Body (SUN, MOON, a planet or a star)", [this](const std::string& a) {
     if (a.empty()) return std::string("The body is needed: SUN, MOON, VENUS, ... or a star's name");
-    return almanac->canonical_body(a) ? std::string() : quoted(a) + " is not in the almanac's catalogue";
+    return almanac->canonical_body(a) ? std::string() : refused(a, "in the almanac's catalogue");
   });
   s.obs.body = *almanac->canonical_body(body);
   if (s.obs.body == "SUN" || s.obs.body == "MOON") {
     const std::string limb = ask(7, "Limb, L (lower) or U (upper)", [](const std::string& a) {
-      return a == "L" || a == "l" || a == "U" || a == "u" ? std::string() : quoted(a) + " is not L or U";
+      return a == "L" || a == "l" || a == "U" || a == "u" ? std::string() : refused(a, "L or U");
     });
     s.obs.limb = limb == "L" || limb == "l" ? 'L' : 'U';
   }
@@ -65,12 +60,12 @@ void FixSession::enter_sight() {
   const std::string eye = ask(9, "Height of eye, feet", [](const std::string& a) {
     const auto v = decimal_number(a);
     return v && *v >= 0 && *v <= sight_log_max_eye_ft ? std::string()
-                                                      : quoted(a) + " is not a height from 0 to 1000 feet";
+                                                      : refused(a, "a height from 0 to 1000 feet");
   });
   s.obs.eye_ft = *decimal_number(eye);
 
   const std::string hs = ask(11, "Sextant altitude Hs (78:10:00, 78:10.0 or 78.1667)", [](const std::string& a) {
-    return angle_within(a, 0, 90) ? std::string() : quoted(a) + " is not an altitude from 0 to 90 degrees";
+    return angle_within(a, 0, 90) ? std::string() : refused(a, "an altitude from 0 to 90 degrees");
   });
   s.obs.hs_deg = *angle_within(hs, 0, 90);
 
@@ -85,7 +80,7 @@ void FixSession::enter_sight() {
   const SightResult& r = one.sights.front();
   const std::string result = orb::cp437::text_from_utf8(s.obs.body) + ": intercept " +
                              fixed_text(std::fabs(r.intercept_nm), 1) + " nm " +
-                             (r.intercept_nm >= 0 ? "toward" : "away") + ", Zn " + direction_text(r.zn_deg, 1, "\xF8");
+                             (r.intercept_nm >= 0 ? "toward" : "away") + ", Zn " + direction_text(r.zn_deg, 1, screen_degree);
   if (!orb::append_sight_log_line(log_path, orb::sight_log_line(log_entry(s, r)))) {
     notice = "Could not write " + log_path + ": this sight is not logged (" + result + ")";
     return;
@@ -105,7 +100,7 @@ FixSession::DrEntry FixSession::ask_dr(int row, const std::optional<DrEntry>& pr
   const auto check = [&previous](double limit, const char* what) {
     return [has_previous = previous.has_value(), limit, what](const std::string& a) {
       if (a.empty()) return has_previous ? std::string() : std::string("The DR is needed: there is no earlier sight");
-      return angle_within(a, -limit, limit) ? std::string() : quoted(a) + " is not " + what;
+      return angle_within(a, -limit, limit) ? std::string() : refused(a, what);
     };
   };
   const DrEntry kept = previous.value_or(DrEntry{});
