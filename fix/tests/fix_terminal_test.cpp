@@ -65,6 +65,8 @@ TEST(FixTerminal, ListFixPlotAndEndIn25And24Rows) {
     EXPECT_EQ(s.cursor(), std::make_pair(1, 1));
     for (int row = 1; row <= rows; ++row)
       EXPECT_EQ(s.row(row).find_first_not_of(" "), std::string::npos) << row << ": " << s.row(row);
+    EXPECT_EQ(s.cell(1, 1).bg_index, -1);  // the shell's colours
+    EXPECT_EQ(s.cell(rows, 80).bg_index, -1);
   }
 }
 
