@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
+#include "common/angles.hpp"
 #include "fix/almanac/precise/corrections.hpp"
 #include "fix/model/sight_doubts.hpp"
 
 namespace orbfix {
 
 namespace {
-
-constexpr double rad = std::numbers::pi / 180.0;
 
 constexpr double near_noon_s = 3600.0;
 constexpr int min_fit_shots = 3;
@@ -21,7 +19,7 @@ constexpr int min_shots_to_leave_one_out = 5;
 double lha_deg(const Almanac& almanac, const UtcTime& t, const Position& dr, const UtcTime& dr_time, const ShipRun& run,
                double dut1_s) {
   const Position p = carried(dr, dr_time, t, run);
-  return std::remainder(almanac.place("SUN", t, dut1_s).gha_deg - p.lon_w, 360.0);
+  return orb::angle_difference(almanac.place("SUN", t, dut1_s).gha_deg, p.lon_w);
 }
 
 std::string line_text(int line) { return "line " + std::to_string(line); }
@@ -47,7 +45,7 @@ UtcTime local_apparent_noon(const Almanac& almanac, const UtcTime& near, const P
   for (int i = 0; i < 20; ++i) {
     const double lha = lha_deg(almanac, t, dr, dr_time, run, dut1_s);
     const double later = lha_deg(almanac, add_seconds(t, 60.0), dr, dr_time, run, dut1_s);
-    const double rate = std::remainder(later - lha, 360.0) * 60.0;  // degrees an hour
+    const double rate = orb::angle_difference(later, lha) * 60.0;  // degrees an hour
     const double step_s = -lha / rate * 3600.0;
     t = add_seconds(t, step_s);
     if (std::fabs(step_s) < 0.1) break;
@@ -178,7 +176,7 @@ NoonResult noon_sight(const Almanac& almanac, const UtcTime& near, const Positio
     const double others_dof = static_cast<double>(shots.size()) - 3.0;
     for (std::size_t i = 0; i < shots.size(); ++i) {
       const double w = 1.0 / (shots[i].sigma_min * shots[i].sigma_min);
-      const double cn = std::cos(fit->zn_deg[i] * rad), ce = std::sin(fit->zn_deg[i] * rad);
+      const double cn = orb::cosd(fit->zn_deg[i]), ce = orb::sind(fit->zn_deg[i]);
       const double h = w * (cn * cn * fit->cov_nn + 2.0 * cn * ce * fit->cov_ne + ce * ce * fit->cov_ee);
       // A shot the others cannot fix the position without.
       if (!(h < 1.0 - 1e-9)) continue;
