@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fix/almanac/precise/refusal.hpp"
-#include "fix/model/utc_time.hpp"
+#include "fix/ground/utc_time.hpp"
 #include "fix/text/angle_reader.hpp"
 
 namespace orbfix {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "fix/almanac/precise/time_scales.hpp"
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 
 namespace orbfix::precise {
 

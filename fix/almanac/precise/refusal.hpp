@@ -4,7 +4,7 @@
 // it and ends with status 2.
 #pragma once
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 
 namespace orbfix::precise {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "fix/model/almanac.hpp"
-#include "fix/model/utc_time.hpp"
+#include "fix/ground/almanac.hpp"
+#include "fix/ground/utc_time.hpp"
 
 namespace orbfix::precise {
 
