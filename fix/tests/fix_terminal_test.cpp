@@ -224,10 +224,9 @@ TEST(FixTerminal, TheDailyPagesFootnoteIsWholeIn80By24) {
     const std::size_t begin = text.find_first_not_of(' ');
     if (begin != std::string::npos) joined += text.substr(begin) + " ";
   }
-  for (const char* whole :
-       {"above / below: the Sun's centre stays above / below that altitude all day",
-        "(rise and set -50', civil -6\u00b0, nautical -12\u00b0); none: crossed only the other way",
-        "Moonrise and moonset: the upper limb on the horizon (refraction 34', parallax)"}) {
+  for (const char* whole : {"above / below: the Sun's centre stays above / below that altitude all day",
+                            "(rise and set -50', civil -6\u00b0, nautical -12\u00b0); none: crossed only the other way",
+                            "Moonrise and moonset: the upper limb on the horizon (refraction 34', parallax)"}) {
     EXPECT_NE(joined.find(whole), std::string::npos) << whole << "\n" << s.screen_text();
   }
   // Broken at a blank, the rest indented under the text.
