@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/almanac/sun_events.hpp"
-#include "fix/model/almanac.hpp"
+#include "fix/days_work/sun_events.hpp"
+#include "fix/ground/almanac.hpp"
 
 namespace orbfix {
 
