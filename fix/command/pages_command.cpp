@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/command/almanac_pages_svg.hpp"
+#include "fix/command/almanac_spread.hpp"
 #include "fix/command/command_input.hpp"
 #include "fix/command/command_line.hpp"
 #include "fix/model/page_plan_time.hpp"
