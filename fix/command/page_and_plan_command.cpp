@@ -1,4 +1,4 @@
-#include "fix/command/page_plan_command.hpp"
+#include "fix/command/page_and_plan_command.hpp"
 
 #include <optional>
 
