@@ -9,7 +9,7 @@
 #include "fix/command/command_input.hpp"
 #include "fix/command/command_parts.hpp"
 #include "fix/command/shared_options.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 #include "fix/model/sight_log.hpp"
 #include "fix/text/angle_reader.hpp"
 #include "fix/text/angle_text.hpp"
