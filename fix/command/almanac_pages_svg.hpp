@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "fix/almanac/almanac_page.hpp"
+#include "fix/days_work/almanac_page.hpp"
 #include "fix/sheet/pdf_document.hpp"
 
 namespace orbfix {

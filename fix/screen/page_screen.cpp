@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "common/cp437.hpp"
-#include "fix/almanac/almanac_page.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
 #include "fix/almanac/precise/refusal.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
 #include "fix/command/almanac_page_text.hpp"
+#include "fix/days_work/almanac_page.hpp"
 #include "fix/model/page_plan_time.hpp"
 #include "fix/screen/fix_dialogue.hpp"
 

@@ -60,6 +60,13 @@ TEST(FixTerminal, ListFixPlotAndEndIn25And24Rows) {
     EXPECT_TRUE(s.cursor_visible());
     const std::string attributes = orb::support::last_attributes(s.output());
     EXPECT_TRUE(attributes == "0" || attributes.empty()) << attributes;
+    // The shell's prompt lands on a clean line: the screen cleared, the
+    // key-help row gone, the cursor at the top left.
+    EXPECT_EQ(s.cursor(), std::make_pair(1, 1));
+    for (int row = 1; row <= rows; ++row)
+      EXPECT_EQ(s.row(row).find_first_not_of(" "), std::string::npos) << row << ": " << s.row(row);
+    EXPECT_EQ(s.cell(1, 1).bg_index, -1);  // the shell's colours
+    EXPECT_EQ(s.cell(rows, 80).bg_index, -1);
   }
 }
 

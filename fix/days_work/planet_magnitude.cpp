@@ -1,4 +1,4 @@
-#include "fix/almanac/planet_magnitude.hpp"
+#include "fix/days_work/planet_magnitude.hpp"
 
 #include <erfa.h>
 #include <erfam.h>

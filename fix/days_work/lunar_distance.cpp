@@ -1,4 +1,4 @@
-#include "fix/almanac/lunar_distance.hpp"
+#include "fix/days_work/lunar_distance.hpp"
 
 #include <algorithm>
 #include <array>

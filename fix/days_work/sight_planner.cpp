@@ -1,4 +1,4 @@
-#include "fix/almanac/sight_planner.hpp"
+#include "fix/days_work/sight_planner.hpp"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -7,11 +7,11 @@
 #include <cmath>
 #include <numeric>
 
-#include "fix/almanac/planet_magnitude.hpp"
 #include "fix/almanac/precise/corrections.hpp"
 #include "fix/almanac/precise/star_table.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
-#include "fix/almanac/sun_events.hpp"
+#include "fix/days_work/planet_magnitude.hpp"
+#include "fix/days_work/sun_events.hpp"
 #include "fix/model/ellipse.hpp"
 #include "fix/model/page_plan_time.hpp"
 #include "fix/model/sphere.hpp"

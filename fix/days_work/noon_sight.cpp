@@ -1,4 +1,4 @@
-#include "fix/almanac/noon_sight.hpp"
+#include "fix/days_work/noon_sight.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "fix/almanac/sun_events.hpp"
+#include "fix/days_work/sun_events.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/almanac/sun_events.hpp"
+#include "fix/days_work/sun_events.hpp"
 #include "fix/model/almanac.hpp"
 
 namespace orbfix {

@@ -1,4 +1,4 @@
-#include "fix/almanac/moon_day.hpp"
+#include "fix/days_work/moon_day.hpp"
 
 #include <algorithm>
 #include <cmath>

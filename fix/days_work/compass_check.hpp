@@ -3,7 +3,7 @@
 // amplitude at its rising or setting.
 //
 // Azimuth: Zn on the sphere from the body's GHA and declination (see
-// fix/sphere.hpp). Compass error E = Zn - compass bearing, taken in
+// fix/model/sphere.hpp). Compass error E = Zn - compass bearing, taken in
 // -180 < E <= 180, positive east (true = compass + error); deviation =
 // error - variation (variation east positive), the magnetic compass's
 // rule "error = variation + deviation" (Bowditch, "The American Practical
@@ -18,7 +18,7 @@
 // -dip - R + HP cos h, R the refraction there (Bennett, see
 // fix/precise/corrections.hpp) and the parallax in altitude that of the
 // Sun's 8.8". The moments are found on the Sun's hourly track (see
-// fix/sun_events.hpp), to 0.5 s. Angles in degrees.
+// fix/days_work/sun_events.hpp), to 0.5 s. Angles in degrees.
 #pragma once
 
 #include <optional>

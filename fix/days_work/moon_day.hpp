@@ -6,7 +6,7 @@
 // level with the standard refraction of 34', i.e. the geocentric altitude
 // of the centre h0 = HP - SD - 34' = 0.7275 HP - 34' (J. Meeus,
 // "Astronomical Algorithms", 2nd ed., 1998, ch. 15, p. 102), found as the
-// Sun's events are (fix/sun_events.hpp) on the Moon's hourly places, HP
+// Sun's events are (fix/days_work/sun_events.hpp) on the Moon's hourly places, HP
 // taken at 12h. A Moon that stays up or down all day is "above" or
 // "below"; one that only sets (or only rises) that day has no rising (or
 // setting): "none", as the Moon rises some 50 minutes later each day.
@@ -28,7 +28,7 @@
 #include <optional>
 
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/almanac/sun_events.hpp"
+#include "fix/days_work/sun_events.hpp"
 #include "fix/model/almanac.hpp"
 
 namespace orbfix {

@@ -1,11 +1,11 @@
-#include "fix/almanac/almanac_page.hpp"
+#include "fix/days_work/almanac_page.hpp"
 
 #include <cmath>
 
-#include "fix/almanac/moon_day.hpp"
-#include "fix/almanac/planet_magnitude.hpp"
 #include "fix/almanac/precise/star_table.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
+#include "fix/days_work/moon_day.hpp"
+#include "fix/days_work/planet_magnitude.hpp"
 #include "fix/model/page_plan_time.hpp"
 
 namespace orbfix {

@@ -1,4 +1,4 @@
-#include "fix/almanac/compass_check.hpp"
+#include "fix/days_work/compass_check.hpp"
 
 #include <cstdio>
 
@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "fix/almanac/precise/corrections.hpp"
-#include "fix/almanac/sun_events.hpp"
+#include "fix/days_work/sun_events.hpp"
 
 namespace orbfix {
 
