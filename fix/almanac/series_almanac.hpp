@@ -13,7 +13,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "sight/series/star_catalog.hpp"
 
 namespace orbfix {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "fix/model/utc_time.hpp"
+#include "fix/ground/utc_time.hpp"
 
 namespace orbfix {
 

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "fix/model/utc_time.hpp"
+#include "fix/ground/utc_time.hpp"
 #include "fix/text/number_reader.hpp"
 
 namespace orbfix {

@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/altitude_fit.hpp"
 #include "fix/model/sight_log.hpp"
 

@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/least_squares.hpp"
 #include "fix/model/sphere.hpp"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/ellipse.hpp"
 #include "fix/model/least_squares.hpp"
 #include "fix/model/sight_log.hpp"

@@ -8,9 +8,9 @@
 
 #include "common/cp437.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/almanac/precise/refusal.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
 #include "fix/command/noon_report.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/page_plan_time.hpp"
 #include "fix/screen/fix_dialogue.hpp"
 
