@@ -14,7 +14,7 @@
 #include <cstring>
 
 #include "common/angles.hpp"
-#include "fix/model/utc_time.hpp"
+#include "fix/ground/utc_time.hpp"
 #include "fix/text/number_reader.hpp"
 
 namespace orbfix {

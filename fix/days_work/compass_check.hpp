@@ -23,7 +23,7 @@
 
 #include <optional>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/sphere.hpp"
 
 namespace orbfix {

@@ -5,7 +5,7 @@
 
 #include "common/angles.hpp"
 #include "fix/almanac/precise/corrections.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 
 namespace orbfix {
 
