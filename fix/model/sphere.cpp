@@ -46,8 +46,6 @@ double latitude_of_parts(double parts) {
   return (2.0 * std::atan(std::exp(parts / minutes_per_radian)) - std::numbers::pi / 2.0) / orb::degree;
 }
 
-double reduce_longitude(double lon_w) { return orb::to_180(lon_w); }
-
 AltitudeAzimuth altitude_azimuth(const Position& p, double gha_deg, double dec_deg) {
   const Enu v = enu(p, gha_deg, dec_deg);
   AltitudeAzimuth out;
@@ -74,14 +72,14 @@ Position rhumb_destination(const Position& from, double course_deg, double dista
   // cosine of the latitude.
   const double q = std::fabs(d_merid) > 1e-12 ? (lat2 - lat1) * orb::degree / d_merid : orb::cosd(lat1);
   const double d_lon_east = q > 1e-12 ? distance_nm * std::sin(c) / 60.0 / q : 0.0;  // degrees
-  return Position{lat2, reduce_longitude(from.lon_w - d_lon_east)};
+  return Position{lat2, orb::to_180(from.lon_w - d_lon_east)};
 }
 
 CourseDistance rhumb_course_distance(const Position& a, const Position& b) {
   const double lat1 = std::clamp(a.lat_n, -max_lat, max_lat);
   const double lat2 = std::clamp(b.lat_n, -max_lat, max_lat);
   const double d_lat = (lat2 - lat1) * orb::degree;
-  const double d_lon_east = -reduce_longitude(b.lon_w - a.lon_w) * orb::degree;
+  const double d_lon_east = -orb::to_180(b.lon_w - a.lon_w) * orb::degree;
   const double d_merid = meridional(lat2) - meridional(lat1);
   const double q = std::fabs(d_merid) > 1e-12 ? d_lat / d_merid : orb::cosd(lat1);
   CourseDistance out;

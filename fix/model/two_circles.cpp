@@ -19,7 +19,7 @@ Vec unit(const Position& p) {
 Position position_of(const Vec& v) {
   const double r = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
   if (!(r > 0)) return {};
-  return Position{std::asin(std::clamp(v.z / r, -1.0, 1.0)) / orb::degree, reduce_longitude(-orb::atan2d(v.y, v.x))};
+  return Position{std::asin(std::clamp(v.z / r, -1.0, 1.0)) / orb::degree, orb::to_180(-orb::atan2d(v.y, v.x))};
 }
 
 }  // namespace
