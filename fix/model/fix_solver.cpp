@@ -136,11 +136,11 @@ void below_the_horizon(const Model& m, std::vector<Prepared>& prepared, const Po
 // The fix's shift for +1' on every used altitude, from the normal
 // equations of `sol`: N^-1 sum w g.
 CommonErrorSensitivity sensitivity_of(const std::vector<Prepared>& prepared, const Solution& sol) {
-  const auto k = static_cast<std::size_t>(sol.normal.size());
-  double b[solver::most_unknowns] = {};
+  const auto k = static_cast<std::size_t>(sol.normal.size);
+  double b[least_squares::most_unknowns] = {};
   for (std::size_t i = 0; i < prepared.size(); ++i) {
     if (!prepared[i].used) continue;
-    const auto g = sol.normal.coefficients(sol.rows[i]);
+    const auto g = sol.coefficients(sol.rows[i]);
     const double w = 1.0 / (prepared[i].sigma_nm * prepared[i].sigma_nm);
     for (std::size_t j = 0; j < k; ++j) b[j] += w * g[j];
   }
@@ -171,7 +171,7 @@ std::optional<Trend> trend_of(const std::vector<Prepared>& prepared, const Solut
   std::vector<double> hours, residuals, sigmas;
   for (std::size_t i = 0; i < prepared.size(); ++i) {
     if (!prepared[i].used) continue;
-    const double v = solver::adjusted_residual(sol.normal, sol.solved, sol.rows[i]);
+    const double v = sol.adjusted_residual(sol.rows[i]);
     hours.push_back(prepared[i].run_hours);
     residuals.push_back(v);
     sigmas.push_back(prepared[i].sigma_nm);
@@ -326,7 +326,7 @@ void at_the_fix(const Model& m, const std::vector<Prepared>& prepared, const std
                              " nm" + " away, at " + position_text(other->lat_n, other->lon_w));
     }
   }
-  const int unknowns = sol.normal.unknowns.common ? 3 : 2;
+  const int unknowns = sol.unknowns.common ? 3 : 2;
   if (used >= 4 && used > unknowns) out.rms_nm = std::sqrt(sum_r2 / (used - unknowns));
 }
 
