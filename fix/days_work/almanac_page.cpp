@@ -6,7 +6,7 @@
 #include "fix/almanac/precise/time_scales.hpp"
 #include "fix/days_work/moon_day.hpp"
 #include "fix/days_work/planet_magnitude.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 
 namespace orbfix {
 

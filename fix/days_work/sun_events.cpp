@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "fix/almanac/precise/corrections.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 
 namespace orbfix {
 
