@@ -33,7 +33,9 @@ using solver::Solution;
 // A stationary fix from sights spanning longer than this is warned of,
 // and its residuals' trend in time tested.
 constexpr double stationary_span_s = 30.0 * 60.0;
-// A used sight's residual beyond this many standard errors is named.
+// A used sight's residual beyond this many standard errors is named: a
+// note on the residual beside the outlier rule's tests
+// (fix/model/data_snooping.hpp), not one of them.
 constexpr double named_residual_sigmas = 3.0;
 // A sight left out with a residual beyond this (minutes of arc) may be of
 // another body: the catalogue is searched within this many of its sigmas.
