@@ -5,8 +5,8 @@
 // The statistic. Each used observation's w-test
 //   w_i = v_i / (sigma_i sqrt(r_ii)),
 // v_i its residual after the adjustment, sigma_i its a-priori standard
-// error and r_ii = 1 - w_i g_i' N^-1 g_i its redundancy number (the part of
-// its own error that shows in its residual); v_i / r_ii is its residual
+// error and r_ii = 1 - g_i' N^-1 g_i / sigma_i^2 its redundancy number (the
+// part of its own error that shows in its residual); v_i / r_ii is its residual
 // from the fit of the others and sigma_i / sqrt(r_ii) that residual's
 // standard error, so w_i is that residual in its own standard errors. The
 // correlation of two w-tests is -g_i' N^-1 g_j / (sigma_i sigma_j
@@ -42,8 +42,8 @@
 // the larger of the stated sigma and the others' own scatter (the fit's
 // scatter with the shot in would be inflated by the very shot judged);
 // so |w'_i| = |w_i| / max(1, s0_(i)). A shot is named beyond
-// series_outlier_value (3, which for the 5 to 12 shots of a series lies
-// near the Bonferroni value, 2.58 to 2.87, while the scatter floor already
+// series_outlier_value (3, which for the 4 to 20 shots of a series lies
+// near the Bonferroni value, 2.50 to 3.02, while the scatter floor already
 // keeps a rough sea's shots), and the largest named is left out, one at
 // most: a series is a curve held by few shots, and a second removal would
 // leave it held by the shots that agree best rather than by the series.
