@@ -4,13 +4,13 @@
 #pragma once
 
 #include <map>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/fix_result.hpp"
 #include "fix/model/shot_run.hpp"
 #include "fix/model/sight_working.hpp"

@@ -13,7 +13,7 @@
 
 #include "fix/almanac/precise/precise_almanac.hpp"
 #include "fix/days_work/sun_events.hpp"
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 
 namespace orbfix {
 

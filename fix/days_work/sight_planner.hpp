@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/fix_result.hpp"
 
 namespace orbfix {

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 
 namespace orbfix {
 

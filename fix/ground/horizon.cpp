@@ -1,4 +1,4 @@
-#include "fix/model/horizon.hpp"
+#include "fix/ground/horizon.hpp"
 
 #include <cctype>
 

@@ -1,14 +1,14 @@
 // The moments the almanac page and the sight planner take from the command
 // line: a date alone, or a moment with the date's midnight as its default
 // time, and the system clock. The reading and the arithmetic are those of
-// fix/utc_time.hpp (UTC, proleptic Gregorian calendar, every day 86400 s).
+// fix/ground/utc_time.hpp (UTC, proleptic Gregorian calendar, every day 86400 s).
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "fix/model/utc_time.hpp"
+#include "fix/ground/utc_time.hpp"
 
 namespace orbfix {
 

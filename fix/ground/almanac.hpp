@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fix/model/horizon.hpp"
-#include "fix/model/utc_time.hpp"
+#include "fix/ground/horizon.hpp"
+#include "fix/ground/utc_time.hpp"
 
 namespace orbfix {
 

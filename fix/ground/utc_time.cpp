@@ -1,7 +1,7 @@
 // Civil dates by the proleptic Gregorian calendar; day counts by the
 // days-from-civil algorithm (H. Hinnant, "chrono-Compatible Low-Level Date
 // Algorithms"), exact for every year of the range.
-#include "fix/model/utc_time.hpp"
+#include "fix/ground/utc_time.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -1,15 +1,15 @@
-#include "fix/command/page_plan_command.hpp"
+#include "fix/command/page_and_plan_command.hpp"
 
 #include <optional>
 
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/almanac/precise/refusal.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
 #include "fix/command/almanac_page_text.hpp"
 #include "fix/command/output_files.hpp"
 #include "fix/command/sight_plan_text.hpp"
 #include "fix/command/sky_disc_svg.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/ground/almanac.hpp"
+#include "fix/model/date_and_moment.hpp"
 
 namespace orbfix {
 
@@ -19,7 +19,7 @@ constexpr int refusal_status = 2;
 
 // The almanac's own reason to refuse a moment (1900..2100 only).
 void check_moment(const UtcTime& t, double dut1_s) {
-  if (const auto why = precise::time_refusal(t, dut1_s)) throw precise::Refusal(*why);
+  if (const auto why = precise::time_refusal(t, dut1_s)) throw AlmanacRefusal(*why);
 }
 
 // The status of `command`, or the almanac's refusal written to `err`.
@@ -27,7 +27,7 @@ template <typename Run>
 int refused_or_run(std::ostream& err, Run run) {
   try {
     return run();
-  } catch (const precise::Refusal& e) {
+  } catch (const AlmanacRefusal& e) {
     err << "ORBFIX: " << e.what() << "\n";
     return refusal_status;
   }
