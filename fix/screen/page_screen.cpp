@@ -13,6 +13,7 @@
 #include "fix/ground/almanac.hpp"
 #include "fix/model/page_plan_time.hpp"
 #include "fix/screen/fix_dialogue.hpp"
+#include "fix/text/columns.hpp"
 
 namespace orbfix {
 
@@ -23,7 +24,7 @@ constexpr std::size_t screen_room = orb::screen_columns - 2;
 // A line of the page within the screen's room: its widest run of blanks
 // narrowed by what it is over (the page's lines are at most 80 wide).
 std::string within_room(std::string line) {
-  if (line.size() <= screen_room) return line;
+  if (text_columns(line) <= screen_room) return line;
   std::size_t best = 0, best_length = 0;
   for (std::size_t i = 0; i < line.size();) {
     const std::size_t end = line.find_first_not_of(' ', i);
@@ -34,7 +35,7 @@ std::string within_room(std::string line) {
     }
     i = line[i] == ' ' ? i + length : i + 1;
   }
-  const std::size_t over = line.size() - screen_room;
+  const std::size_t over = text_columns(line) - screen_room;
   if (best_length > over) line.erase(best, over);
   return line;
 }
@@ -71,16 +72,14 @@ void FixSession::show_page() {
   std::vector<std::string> lines;
   for (std::size_t from = 0; from < text.size();) {
     const std::size_t to = text.find('\n', from);
-    const std::string line = screen_text(text.substr(from, to - from));
-    lines.push_back(within_room(line));
+    lines.push_back(within_room(text.substr(from, to - from)));
     if (to == std::string::npos) break;
     from = to + 1;
   }
   const std::string title = lines.front();
   lines.erase(lines.begin());
   if (!lines.empty() && lines.front().empty()) lines.erase(lines.begin());
-  draw_frame(title, " \x18\x19 PgUp PgDn Scroll  Esc Back to the list");
-  page_through("", lines, "");
+  page_through({title, {}, "", lines}, " \x18\x19 PgUp PgDn Scroll  Esc Back to the list", "");
 }
 
 }  // namespace orbfix
