@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "fix/almanac/precise/time_scales.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 #include "fix/text/angle_reader.hpp"
 #include "fix/text/number_reader.hpp"
 

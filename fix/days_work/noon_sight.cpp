@@ -3,25 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
+#include "common/angles.hpp"
 #include "fix/almanac/precise/corrections.hpp"
+#include "fix/model/data_snooping.hpp"
 #include "fix/model/sight_doubts.hpp"
 
 namespace orbfix {
 
 namespace {
 
-constexpr double rad = std::numbers::pi / 180.0;
-
 constexpr double near_noon_s = 3600.0;
 constexpr int min_fit_shots = 3;
-constexpr int min_shots_to_leave_one_out = 5;
 
 double lha_deg(const Almanac& almanac, const UtcTime& t, const Position& dr, const UtcTime& dr_time, const ShipRun& run,
                double dut1_s) {
   const Position p = carried(dr, dr_time, t, run);
-  return std::remainder(almanac.place("SUN", t, dut1_s).gha_deg - p.lon_w, 360.0);
+  return orb::angle_difference(almanac.place("SUN", t, dut1_s).gha_deg, p.lon_w);
 }
 
 std::string line_text(int line) { return "line " + std::to_string(line); }
@@ -47,7 +45,7 @@ UtcTime local_apparent_noon(const Almanac& almanac, const UtcTime& near, const P
   for (int i = 0; i < 20; ++i) {
     const double lha = lha_deg(almanac, t, dr, dr_time, run, dut1_s);
     const double later = lha_deg(almanac, add_seconds(t, 60.0), dr, dr_time, run, dut1_s);
-    const double rate = std::remainder(later - lha, 360.0) * 60.0;  // degrees an hour
+    const double rate = orb::angle_difference(later, lha) * 60.0;  // degrees an hour
     const double step_s = -lha / rate * 3600.0;
     t = add_seconds(t, step_s);
     if (std::fabs(step_s) < 0.1) break;
@@ -162,49 +160,25 @@ NoonResult noon_sight(const Almanac& almanac, const UtcTime& near, const Positio
     return out;
   }
 
-  // Leave-one-out: each shot against the fit of the others, from the fit
-  // of all by the deletion identities of least squares (Mikhail, ch. 5):
-  // with the shot's leverage h = w a^T N^-1 a, its residual from the fit
-  // of the others is r / (1 - h) and their chi-square chi2 - w r^2 / (1 - h).
-  // One pass over the shots, where a fit of the others for each would cost
-  // the square of their number.
-  if (shots.size() >= static_cast<std::size_t>(min_shots_to_leave_one_out)) {
-    std::optional<std::size_t> worst;
-    double worst_ratio = 3.0;
-    double chi2 = 0;
-    for (std::size_t i = 0; i < shots.size(); ++i) {
-      chi2 += fit->residual_min[i] * fit->residual_min[i] / (shots[i].sigma_min * shots[i].sigma_min);
-    }
-    const double others_dof = static_cast<double>(shots.size()) - 3.0;
-    for (std::size_t i = 0; i < shots.size(); ++i) {
-      const double w = 1.0 / (shots[i].sigma_min * shots[i].sigma_min);
-      const double cn = std::cos(fit->zn_deg[i] * rad), ce = std::sin(fit->zn_deg[i] * rad);
-      const double h = w * (cn * cn * fit->cov_nn + 2.0 * cn * ce * fit->cov_ne + ce * ce * fit->cov_ee);
-      // A shot the others cannot fix the position without.
-      if (!(h < 1.0 - 1e-9)) continue;
-      const double r = fit->residual_min[i];
-      const double residual = r / (1.0 - h);
-      std::optional<double> others_sigma0;
-      if (others_dof > 0) others_sigma0 = std::sqrt(std::max(0.0, chi2 - w * r * r / (1.0 - h)) / others_dof);
-      const double sigma = shots[i].sigma_min * std::max(1.0, others_sigma0.value_or(1.0));
-      const double ratio = std::fabs(residual) / sigma;
-      if (ratio > 3.0) {
-        out.warnings.push_back(line_text(shots[i].line) + ": " + minutes_text(residual) +
-                               " off the fit of the other shots, beyond 3 sigma (" + minutes_text(3 * sigma) + ")");
-      }
-      if (ratio > worst_ratio) {
-        worst_ratio = ratio;
-        worst = i;
-      }
-    }
-    if (worst) {
-      use[*worst] = false;
-      out.warnings.push_back(line_text(shots[*worst].line) + " is left out of the noon position");
-      fit = fit_at_noon(use);
-      if (!fit) {
-        meridian_only("the azimuths give no longitude");
-        return out;
-      }
+  // Each shot against the fit of the others, by the series' outlier rule
+  // (fix/model/data_snooping.hpp); the worst named shot left out.
+  std::vector<least_squares::SeriesShot> judged;
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    judged.push_back(least_squares::SeriesShot{fit->row(i), fit->residual_min[i], shots[i].sigma_min, use[i]});
+  }
+  const least_squares::SeriesVerdict verdict = least_squares::judge_series(fit->normal, fit->solved, judged);
+  for (const least_squares::SeriesOutlier& o : verdict.named) {
+    out.warnings.push_back(line_text(shots[o.index].line) + ": " + minutes_text(o.others_residual) +
+                           " off the fit of the other shots, beyond 3 sigma (" +
+                           minutes_text(least_squares::series_outlier_value * o.others_sigma) + ")");
+  }
+  if (verdict.left_out) {
+    use[*verdict.left_out] = false;
+    out.warnings.push_back(line_text(shots[*verdict.left_out].line) + " is left out of the noon position");
+    fit = fit_at_noon(use);
+    if (!fit) {
+      meridian_only("the azimuths give no longitude");
+      return out;
     }
   }
   const double scale = std::max(1.0, fit->sigma0.value_or(1.0));

@@ -23,9 +23,11 @@
 // the shots; LAN is computed again at the fitted longitude and the fit
 // repeated at the new LAN. The standard errors are those of the fit's
 // covariance, scaled by sigma0 when the shots scatter more than their
-// a-priori sigma. A shot is named when its residual from the fit without it
-// exceeds 3 sigma, sigma the a-priori one or that fit's scatter, whichever
-// is larger; the worst named shot is left out (from five shots on). When the
+// a-priori sigma. A shot is named, and the worst named left out (from five
+// shots on), by the series' outlier rule (fix/model/data_snooping.hpp): its
+// residual from the fit without it beyond 3 of that residual's standard
+// errors, with sigma the a-priori one or the other shots' scatter,
+// whichever is larger. When the
 // shots do not bracket LAN there is no longitude: the latitude is that of
 // the highest shot reduced as a meridian altitude.
 #pragma once

@@ -12,8 +12,8 @@
 #include "fix/almanac/precise/time_scales.hpp"
 #include "fix/days_work/planet_magnitude.hpp"
 #include "fix/days_work/sun_events.hpp"
+#include "fix/model/date_and_moment.hpp"
 #include "fix/model/ellipse.hpp"
-#include "fix/model/page_plan_time.hpp"
 #include "fix/model/sphere.hpp"
 
 namespace orbfix {

@@ -11,7 +11,7 @@
 #include "fix/almanac/precise/time_scales.hpp"
 #include "fix/command/noon_report.hpp"
 #include "fix/ground/almanac.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 #include "fix/screen/fix_dialogue.hpp"
 
 namespace orbfix {

@@ -11,7 +11,7 @@
 #include "fix/command/almanac_page_text.hpp"
 #include "fix/days_work/almanac_page.hpp"
 #include "fix/ground/almanac.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 #include "fix/screen/fix_dialogue.hpp"
 #include "fix/screen/page_view.hpp"
 

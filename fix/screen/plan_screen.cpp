@@ -15,14 +15,14 @@
 #include "common/cp437.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
-#include "fix/command/command_line.hpp"
 #include "fix/days_work/sight_planner.hpp"
 #include "fix/ground/almanac.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 #include "fix/screen/fix_dialogue.hpp"
 #include "fix/screen/key_table.hpp"
 #include "fix/screen/plan_view.hpp"
 #include "fix/text/angle_text.hpp"
+#include "fix/text/value_readers.hpp"
 
 namespace orbfix {
 

@@ -15,16 +15,17 @@ LINK = re.compile(r"!?\[(?:[^\]\[]|\[[^\]]*\])*\]\(([^)\s]+)(?:\s+\"[^\"]*\")?\)
 FENCE = re.compile(r"^\s*(```|~~~)")
 
 
-def prose_lines(text):
-    """The lines outside fenced code blocks, inline code blanked."""
+def prose(text):
+    """The text outside fenced code blocks, inline code blanked (a link's
+    text may run over a line end, so the text is read whole)."""
+    kept = []
     fenced = False
     for line in text.split("\n"):
         if FENCE.match(line):
             fenced = not fenced
-            continue
-        if fenced:
-            continue
-        yield re.sub(r"`[^`]*`", "``", line)
+        elif not fenced:
+            kept.append(line)
+    return re.sub(r"`[^`]*`", "``", "\n".join(kept))
 
 
 def anchors(path):
@@ -51,20 +52,19 @@ def anchors(path):
 
 def broken_links(root, page):
     where = os.path.dirname(page)
+    name = os.path.relpath(page, root)
     with open(page, encoding="utf-8") as f:
         text = f.read()
     failures = []
-    for number, line in enumerate(prose_lines(text), 1):
-        for target in LINK.findall(line):
-            if re.match(r"^[a-z][a-z0-9+.-]*:", target):  # https:, mailto: ...
-                continue
-            path, _, fragment = target.partition("#")
-            resolved = os.path.normpath(os.path.join(where, path)) if path else page
-            name = os.path.relpath(page, root)
-            if not os.path.exists(resolved):
-                failures.append(f"{name}: {target}: no such file")
-            elif fragment and resolved.endswith(".md") and fragment not in anchors(resolved):
-                failures.append(f"{name}: {target}: no heading #{fragment} in {os.path.relpath(resolved, root)}")
+    for target in LINK.findall(prose(text)):
+        if re.match(r"^[a-z][a-z0-9+.-]*:", target):  # https:, mailto: ...
+            continue
+        path, _, fragment = target.partition("#")
+        resolved = os.path.normpath(os.path.join(where, path)) if path else page
+        if not os.path.exists(resolved):
+            failures.append(f"{name}: {target}: no such file")
+        elif fragment and resolved.endswith(".md") and fragment not in anchors(resolved):
+            failures.append(f"{name}: {target}: no heading #{fragment} in {os.path.relpath(resolved, root)}")
     return failures
 
 

@@ -1,4 +1,4 @@
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 
 #include <chrono>
 

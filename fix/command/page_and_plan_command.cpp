@@ -1,4 +1,4 @@
-#include "fix/command/page_plan_command.hpp"
+#include "fix/command/page_and_plan_command.hpp"
 
 #include <optional>
 
@@ -9,7 +9,7 @@
 #include "fix/command/sight_plan_text.hpp"
 #include "fix/command/sky_disc_svg.hpp"
 #include "fix/ground/almanac.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 
 namespace orbfix {
 

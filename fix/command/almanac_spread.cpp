@@ -1,4 +1,4 @@
-#include "fix/command/almanac_pages_svg.hpp"
+#include "fix/command/almanac_spread.hpp"
 
 #include <utility>
 
