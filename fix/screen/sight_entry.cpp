@@ -133,7 +133,7 @@ void FixSession::enter_sight() {
     if (previous == nullptr) return std::nullopt;
     Position p{previous->lat_n, previous->lon_w};
     if (course_deg && speed_kn) {
-      p = run_position(p, *course_deg, *speed_kn * seconds_between(previous->obs.utc, s.obs.utc) / 3600.0);
+      p = rhumb_direct_wgs84(p, *course_deg, *speed_kn * seconds_between(previous->obs.utc, s.obs.utc) / 3600.0);
     }
     return DrEntry{p.lat_n, p.lon_w};
   };
