@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/angles.hpp"
 #include "fix/almanac/precise/star_table.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
 #include "fix/days_work/moon_day.hpp"
@@ -18,11 +19,6 @@ constexpr double seconds_of_time_per_degree = 240.0;
 constexpr double moon_adopted_rate_deg = 14.0 + 19.0 / 60.0;
 const std::vector<std::string> hourly_bodies{"SUN", "MOON", "VENUS", "MARS", "JUPITER", "SATURN"};
 
-double to_0_360(double deg) {
-  const double r = std::fmod(deg, 360.0);
-  return r < 0 ? r + 360.0 : r;
-}
-
 // The events of the day that starts an hour into the tracks. The Sun's
 // altitudes are those of its centre seen from the Earth's surface: the
 // geocentric altitude that marks them is higher by its parallax (0.15').
@@ -37,20 +33,18 @@ TwilightRow twilight_row(const SunTrack& track, const SunTrack& moon, double lat
           civil.setting, nautical.setting, moon_day.rising, moon_day.setting};
 }
 
+// The GHA's change from `a` to `b` an hour later, 0..360.
+double gha_step(const BodyPlace& a, const BodyPlace& b) { return orb::to_360(b.gha_deg - a.gha_deg); }
+
 // The place at `t`, an hour beyond `b` (`a` an hour the other side of
 // it); beyond the almanac's years, the motion from `a` to `b` carried on.
 BodyPlace place_or_carried(const precise::PreciseAlmanac& almanac, const char* body, const UtcTime& t,
                            const BodyPlace& a, const BodyPlace& b, double dut1_s) {
   if (!precise::time_refusal(t, dut1_s)) return almanac.place(body, t, dut1_s);
   BodyPlace c = b;
-  c.gha_deg = std::fmod(b.gha_deg + (std::remainder(b.gha_deg - a.gha_deg - 180.0, 360.0) + 180.0), 360.0);
+  c.gha_deg = orb::to_360(b.gha_deg + gha_step(a, b));
   c.dec_deg = 2 * b.dec_deg - a.dec_deg;
   return c;
-}
-
-// The GHA's change from `a` to `b` an hour later, 0..360.
-double gha_step(const BodyPlace& a, const BodyPlace& b) {
-  return std::remainder(b.gha_deg - a.gha_deg - 180.0, 360.0) + 180.0;
 }
 
 // A planet's foot from its places at 0h..24h (25 of them).
@@ -121,7 +115,7 @@ PageData almanac_page(const precise::PreciseAlmanac& almanac, const UtcTime& dat
   const auto stars = almanac.places_at(star_names, page.date, dut1_s);
   for (std::size_t i = 0; i < star_names.size(); ++i) {
     const BodyPlace& p = stars.places[i];
-    page.stars.push_back({star_names[i], to_0_360(p.gha_deg - stars.aries_gha_deg), p.dec_deg});
+    page.stars.push_back({star_names[i], orb::to_360(p.gha_deg - stars.aries_gha_deg), p.dec_deg});
   }
 
   // The figures to interpolate with, over the day and into the next
@@ -161,7 +155,7 @@ PageData almanac_page(const precise::PreciseAlmanac& almanac, const UtcTime& dat
   // Apparent solar time is GHA(Sun) + 180 deg; mean solar time at
   // Greenwich is UT itself.
   const auto equation_of_time_s = [&](int hour) {
-    return std::remainder(page.hours[static_cast<std::size_t>(hour)].sun.gha_deg - 180.0 - 15.0 * hour, 360.0) *
+    return orb::to_180(page.hours[static_cast<std::size_t>(hour)].sun.gha_deg - 180.0 - 15.0 * hour) *
            seconds_of_time_per_degree;
   };
   page.equation_of_time_00_s = equation_of_time_s(0);

@@ -1,21 +1,18 @@
 #include "fix/days_work/compass_check.hpp"
 
+#include <cmath>
 #include <cstdio>
 
-#include "fix/model/sight_doubts.hpp"
-#include "fix/text/angle_text.hpp"
-
-#include <cmath>
-
+#include "common/angles.hpp"
 #include "fix/almanac/precise/corrections.hpp"
 #include "fix/days_work/sun_events.hpp"
+#include "fix/model/sight_doubts.hpp"
+#include "fix/text/angle_text.hpp"
 
 namespace orbfix {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
-constexpr double rad = pi / 180.0;
 // The Sun's mean horizontal parallax, degrees (8.794").
 constexpr double sun_parallax_deg = 8.794 / 3600.0;
 // The span searched each way from the moment given, hours.
@@ -36,15 +33,10 @@ std::optional<SunCrossing> nearest_crossing(const SunTrack& track, const Positio
 
 }  // namespace
 
-double signed_angle(double deg) {
-  const double r = std::remainder(deg, 360.0);
-  return r <= -180.0 ? r + 360.0 : r;
-}
-
 CompassError compass_error(double zn_deg, double bearing_deg, std::optional<double> variation_deg) {
   CompassError out;
-  out.error_deg = signed_angle(zn_deg - bearing_deg);
-  if (variation_deg) out.deviation_deg = signed_angle(out.error_deg - *variation_deg);
+  out.error_deg = orb::angle_difference(zn_deg, bearing_deg);
+  if (variation_deg) out.deviation_deg = orb::angle_difference(out.error_deg, *variation_deg);
   return out;
 }
 
@@ -56,9 +48,9 @@ BodyBearing body_bearing(const Almanac& almanac, const std::string& body, const 
 }
 
 std::optional<double> amplitude_deg(double lat_n, double dec_deg) {
-  const double s = std::sin(dec_deg * rad) / std::cos(lat_n * rad);
+  const double s = orb::sind(dec_deg) / orb::cosd(lat_n);
   if (!(std::fabs(s) <= 1.0)) return std::nullopt;
-  return std::asin(s) / rad;
+  return std::asin(s) / orb::degree;
 }
 
 double visible_horizon_altitude_deg(double eye_ft) {

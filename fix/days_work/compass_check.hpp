@@ -28,9 +28,6 @@
 
 namespace orbfix {
 
-// An angle taken in -180 < value <= 180, degrees.
-double signed_angle(double deg);
-
 // The compass error E (degrees, positive east) of a compass bearing
 // against the true azimuth `zn`, and the deviation when the variation is
 // known (both degrees, east positive).

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
+#include "common/angles.hpp"
 #include "fix/almanac/precise/corrections.hpp"
 #include "fix/text/angle_text.hpp"
 
@@ -14,7 +14,6 @@ namespace orbfix {
 namespace {
 
 using Vec = std::array<double, 3>;
-constexpr double deg = std::numbers::pi / 180.0;
 constexpr double minutes_per_degree = 60.0;
 // A star's distance for the vectors, km: far enough that the observer's
 // offset turns it by under 1e-8".
@@ -30,12 +29,12 @@ Vec cross(const Vec& a, const Vec& b) {
 }
 // The angle between two directions, degrees, by the arc tangent (exact
 // near 0 and 180).
-double angle_between(const Vec& a, const Vec& b) { return std::atan2(norm(cross(a, b)), dot(a, b)) / deg; }
+double angle_between(const Vec& a, const Vec& b) { return orb::atan2d(norm(cross(a, b)), dot(a, b)); }
 
 // A body's geocentric position, km, Earth-fixed (x to Greenwich, GHA west).
 Vec position_of(const BodyPlace& p) {
-  const double d = p.hp_deg > 0 ? precise::parallax_earth_radius_km / std::sin(p.hp_deg * deg) : star_distance_km;
-  const double g = p.gha_deg * deg, dec = p.dec_deg * deg;
+  const double d = p.hp_deg > 0 ? precise::parallax_earth_radius_km / orb::sind(p.hp_deg) : star_distance_km;
+  const double g = p.gha_deg * orb::degree, dec = p.dec_deg * orb::degree;
   return {d * std::cos(dec) * std::cos(g), -d * std::cos(dec) * std::sin(g), d * std::sin(dec)};
 }
 
@@ -45,7 +44,7 @@ struct Horizon3 {
 };
 Horizon3 horizon_at(double lat_n, double lon_w) {
   const precise::ObserverPosition o = precise::observer_on_wgs84(lat_n, lon_w, 0.0);
-  const double lon_e = -lon_w * deg;
+  const double lon_e = -lon_w * orb::degree;
   Horizon3 h{o.position_km, {-std::sin(lon_e), std::cos(lon_e), 0.0}, {}, o.zenith};
   h.north = cross(h.up, h.east);
   return h;
@@ -56,12 +55,12 @@ struct AltAz {
 };
 AltAz alt_az(const Horizon3& h, const Vec& direction) {
   const double e = dot(direction, h.east), n = dot(direction, h.north), u = dot(direction, h.up);
-  return {std::atan2(u, std::hypot(e, n)) / deg, std::atan2(e, n) / deg};
+  return {orb::atan2d(u, std::hypot(e, n)), orb::atan2d(e, n)};
 }
 Vec direction_of(const Horizon3& h, double alt_deg, double az_deg) {
-  const double c = std::cos(alt_deg * deg);
-  return plus(plus(scaled(h.east, c * std::sin(az_deg * deg)), scaled(h.north, c * std::cos(az_deg * deg))),
-              scaled(h.up, std::sin(alt_deg * deg)));
+  const double c = orb::cosd(alt_deg);
+  return plus(plus(scaled(h.east, c * orb::sind(az_deg)), scaled(h.north, c * orb::cosd(az_deg))),
+              scaled(h.up, orb::sind(alt_deg)));
 }
 
 double refraction_deg(double ha, const LunarObservation& o) {
@@ -118,7 +117,7 @@ std::optional<LunarClearing> clearing_at(const Almanac& a, const LunarObservatio
   const AltAz moon_seen = alt_az(h, moon_topo), body_seen = alt_az(h, body_topo);
   const bool sun = o.body == "SUN";
   const double moon_sd =
-      std::asin(precise::moon_radius_ratio * precise::parallax_earth_radius_km / norm(moon_topo)) / deg;
+      std::asin(precise::moon_radius_ratio * precise::parallax_earth_radius_km / norm(moon_topo)) / orb::degree;
   const double body_sd = sun ? bp.sd_deg : 0.0;
   const double dip = precise::dip_min(o.eye_ft) / minutes_per_degree, ie = o.ie_min / minutes_per_degree;
   c.altitudes_observed = o.moon_hs_deg.has_value();
@@ -137,13 +136,13 @@ std::optional<LunarClearing> clearing_at(const Almanac& a, const LunarObservatio
       return std::nullopt;
     }
   }
-  const double hm = c.moon_apparent_deg * deg, hb = c.body_apparent_deg * deg;
+  const double hm = c.moon_apparent_deg * orb::degree, hb = c.body_apparent_deg * orb::degree;
   const double fm = flattening_rate(c.moon_apparent_deg, o), fb = flattening_rate(c.body_apparent_deg, o);
   const double side = o.far_limb ? -1.0 : 1.0;
   const double measured = o.distance_deg - ie;
   double d = measured + side * moon_sd + body_sd;
   for (int i = 0; i < 4; ++i) {
-    const double sd = std::sin(d * deg), cd = std::cos(d * deg);
+    const double sd = orb::sind(d), cd = orb::cosd(d);
     const double qm = std::clamp((std::sin(hb) - std::sin(hm) * cd) / (std::cos(hm) * sd), -1.0, 1.0);
     const double qb = std::clamp((std::sin(hm) - std::sin(hb) * cd) / (std::cos(hb) * sd), -1.0, 1.0);
     c.moon_flattening_min = -side * moon_sd * fm * qm * qm * minutes_per_degree;
@@ -159,7 +158,7 @@ std::optional<LunarClearing> clearing_at(const Almanac& a, const LunarObservatio
   // on the side the computed azimuths have it.
   fit_altitudes_to_distance(d, c.moon_apparent_deg, c.body_apparent_deg);
   const double da = zenith_angle_deg(d, c.moon_apparent_deg, c.body_apparent_deg) *
-                    (std::remainder(body_seen.az_deg - moon_seen.az_deg, 360.0) < 0 ? -1 : 1);
+                    (orb::angle_difference(body_seen.az_deg, moon_seen.az_deg) < 0 ? -1 : 1);
   c.moon_refraction_min = refraction_deg(c.moon_apparent_deg, o) * minutes_per_degree;
   c.body_refraction_min = refraction_deg(c.body_apparent_deg, o) * minutes_per_degree;
   const double moon_airless = c.moon_apparent_deg - c.moon_refraction_min / minutes_per_degree;
@@ -175,19 +174,19 @@ std::optional<LunarClearing> clearing_at(const Almanac& a, const LunarObservatio
 }  // namespace
 
 double zenith_angle_deg(double distance_deg, double h1_deg, double h2_deg) {
-  const double h1 = h1_deg * deg, h2 = h2_deg * deg;
-  const double cos_z = (std::cos(distance_deg * deg) - std::sin(h1) * std::sin(h2)) / (std::cos(h1) * std::cos(h2));
-  return std::acos(std::clamp(cos_z, -1.0, 1.0)) / deg;
+  const double h1 = h1_deg * orb::degree, h2 = h2_deg * orb::degree;
+  const double cos_z = (orb::cosd(distance_deg) - std::sin(h1) * std::sin(h2)) / (std::cos(h1) * std::cos(h2));
+  return std::acos(std::clamp(cos_z, -1.0, 1.0)) / orb::degree;
 }
 
 double distance_by_zenith_angle(double apparent_distance_deg, double moon_apparent_deg, double body_apparent_deg,
                                 double moon_true_deg, double body_true_deg) {
   // Both true places on the sphere about the zenith, the Moon at azimuth
   // 0 and the body at the zenith angle kept; their angle by the arc tangent.
-  const double z = zenith_angle_deg(apparent_distance_deg, moon_apparent_deg, body_apparent_deg) * deg;
+  const double z = zenith_angle_deg(apparent_distance_deg, moon_apparent_deg, body_apparent_deg) * orb::degree;
   const auto place = [](double alt_deg, double az) {
-    const double c = std::cos(alt_deg * deg);
-    return Vec{c * std::cos(az), c * std::sin(az), std::sin(alt_deg * deg)};
+    const double c = orb::cosd(alt_deg);
+    return Vec{c * std::cos(az), c * std::sin(az), orb::sind(alt_deg)};
   };
   return angle_between(place(moon_true_deg, 0.0), place(body_true_deg, z));
 }

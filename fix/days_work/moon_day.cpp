@@ -2,23 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "common/angles.hpp"
 #include "fix/almanac/precise/corrections.hpp"
 
 namespace orbfix {
 
 namespace {
 
-constexpr double rad = std::numbers::pi / 180.0;
 constexpr double standard_refraction_deg = 34.0 / 60.0;
 constexpr double synodic_rate_deg_per_day = 360.0 / 29.530589;
 constexpr double km_per_au = 149597870.7;
-
-double to_0_360(double deg) {
-  const double r = std::fmod(deg, 360.0);
-  return r < 0 ? r + 360.0 : r;
-}
 
 struct Equatorial {
   double ra = 0, dec = 0;  // degrees
@@ -27,9 +21,8 @@ struct Equatorial {
 // The ecliptic longitude, degrees, of right ascension `ra` and declination
 // `dec` with the obliquity `eps` (Meeus eq. 13.1).
 double ecliptic_longitude(const Equatorial& e, double eps) {
-  return to_0_360(std::atan2(std::sin(e.ra * rad) * std::cos(eps * rad) + std::tan(e.dec * rad) * std::sin(eps * rad),
-                             std::cos(e.ra * rad)) /
-                  rad);
+  return orb::to_360(
+      orb::atan2d(orb::sind(e.ra) * orb::cosd(eps) + std::tan(e.dec * orb::degree) * orb::sind(eps), orb::cosd(e.ra)));
 }
 
 // The mean obliquity of the ecliptic, degrees (Meeus eq. 22.2, its first
@@ -49,15 +42,15 @@ SunAndMoon sun_and_moon(const precise::PreciseAlmanac& almanac, const UtcTime& u
   SunAndMoon out;
   out.sun_place = at.places[0];
   out.moon_place = at.places[1];
-  out.sun = {to_0_360(at.aries_gha_deg - out.sun_place.gha_deg), out.sun_place.dec_deg};
-  out.moon = {to_0_360(at.aries_gha_deg - out.moon_place.gha_deg), out.moon_place.dec_deg};
+  out.sun = {orb::to_360(at.aries_gha_deg - out.sun_place.gha_deg), out.sun_place.dec_deg};
+  out.moon = {orb::to_360(at.aries_gha_deg - out.moon_place.gha_deg), out.moon_place.dec_deg};
   return out;
 }
 
 // The Moon's longitude less the Sun's, degrees 0..360.
 double elongation_in_longitude(const SunAndMoon& s, const UtcTime& utc) {
   const double eps = mean_obliquity(utc);
-  return to_0_360(ecliptic_longitude(s.moon, eps) - ecliptic_longitude(s.sun, eps));
+  return orb::to_360(ecliptic_longitude(s.moon, eps) - ecliptic_longitude(s.sun, eps));
 }
 
 }  // namespace
@@ -78,7 +71,7 @@ std::optional<double> moon_meridian_passage(const SunTrack& moon, double day_hou
 std::optional<double> meridian_passage(const SunTrack& track, double day_hours) {
   for (std::size_t i = 0; i + 1 < track.hourly.size(); ++i) {
     const double a = track.hourly[i].gha_deg;
-    const double step = std::remainder(track.hourly[i + 1].gha_deg - a - 180.0, 360.0) + 180.0;
+    const double step = orb::to_360(track.hourly[i + 1].gha_deg - a);
     // The hour in which the GHA runs past 360.
     if (!(a + step >= 360.0 && step > 0)) continue;
     const double hours = static_cast<double>(i) + (360.0 - a) / step - day_hours;
@@ -108,18 +101,17 @@ MoonPhase moon_phase(const precise::PreciseAlmanac& almanac, const UtcTime& utc,
   for (int i = 0; i < 8; ++i) {
     const double guess = std::min(back_days, most_back_days);
     const UtcTime t = add_seconds(utc, -guess * 86400.0);
-    const double d = std::remainder(elongation_in_longitude(sun_and_moon(almanac, t, dut1_s), t), 360.0);
+    const double d = orb::to_180(elongation_in_longitude(sun_and_moon(almanac, t, dut1_s), t));
     back_days = guess + d / synodic_rate_deg_per_day;
     if (std::fabs(d) < 1e-4) break;
   }
   if (back_days >= 0 && back_days <= most_back_days) out.age_days = back_days;
 
-  const double cos_psi =
-      std::sin(now.sun.dec * rad) * std::sin(now.moon.dec * rad) +
-      std::cos(now.sun.dec * rad) * std::cos(now.moon.dec * rad) * std::cos((now.sun.ra - now.moon.ra) * rad);
+  const double cos_psi = orb::sind(now.sun.dec) * orb::sind(now.moon.dec) +
+                         orb::cosd(now.sun.dec) * orb::cosd(now.moon.dec) * orb::cosd(now.sun.ra - now.moon.ra);
   const double psi = std::acos(std::clamp(cos_psi, -1.0, 1.0));
   const double sun_km = precise::sun_sd_at_1au_as / (now.sun_place.sd_deg * 3600.0) * km_per_au;
-  const double moon_km = precise::parallax_earth_radius_km / std::sin(now.moon_place.hp_deg * rad);
+  const double moon_km = precise::parallax_earth_radius_km / orb::sind(now.moon_place.hp_deg);
   const double i = std::atan2(sun_km * std::sin(psi), moon_km - sun_km * std::cos(psi));
   out.illuminated = (1.0 + std::cos(i)) / 2.0;
   return out;

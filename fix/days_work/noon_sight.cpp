@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/angles.hpp"
 #include "fix/almanac/precise/corrections.hpp"
 #include "fix/model/data_snooping.hpp"
 #include "fix/model/sight_doubts.hpp"
@@ -18,7 +19,7 @@ constexpr int min_fit_shots = 3;
 double lha_deg(const Almanac& almanac, const UtcTime& t, const Position& dr, const UtcTime& dr_time, const ShipRun& run,
                double dut1_s) {
   const Position p = carried(dr, dr_time, t, run);
-  return std::remainder(almanac.place("SUN", t, dut1_s).gha_deg - p.lon_w, 360.0);
+  return orb::angle_difference(almanac.place("SUN", t, dut1_s).gha_deg, p.lon_w);
 }
 
 std::string line_text(int line) { return "line " + std::to_string(line); }
@@ -44,7 +45,7 @@ UtcTime local_apparent_noon(const Almanac& almanac, const UtcTime& near, const P
   for (int i = 0; i < 20; ++i) {
     const double lha = lha_deg(almanac, t, dr, dr_time, run, dut1_s);
     const double later = lha_deg(almanac, add_seconds(t, 60.0), dr, dr_time, run, dut1_s);
-    const double rate = std::remainder(later - lha, 360.0) * 60.0;  // degrees an hour
+    const double rate = orb::angle_difference(later, lha) * 60.0;  // degrees an hour
     const double step_s = -lha / rate * 3600.0;
     t = add_seconds(t, step_s);
     if (std::fabs(step_s) < 0.1) break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/angles.hpp"
 #include "fix/almanac/precise/corrections.hpp"
 #include "fix/model/date_and_moment.hpp"
 
@@ -21,9 +22,9 @@ BodyPlace interpolated(const SunTrack& track, double hours) {
   const double f = hours - static_cast<double>(i);
   const BodyPlace& a = track.hourly[i];
   const BodyPlace& b = track.hourly[i + 1];
-  const double gha_step = std::remainder(b.gha_deg - a.gha_deg - 180.0, 360.0) + 180.0;
+  const double gha_step = orb::to_360(b.gha_deg - a.gha_deg);
   BodyPlace p;
-  p.gha_deg = std::fmod(a.gha_deg + f * gha_step, 360.0);
+  p.gha_deg = orb::to_360(a.gha_deg + f * gha_step);
   p.dec_deg = a.dec_deg + f * (b.dec_deg - a.dec_deg);
   return p;
 }

@@ -3,13 +3,12 @@
 #include "fix/model/rhumb_run.hpp"
 
 #include <cmath>
-#include <numbers>
+
+#include "common/angles.hpp"
 
 namespace orbfix {
 
 namespace {
-
-constexpr double rad = std::numbers::pi / 180.0;
 
 }  // namespace
 
@@ -55,7 +54,7 @@ std::optional<PositionFit> fit_position(const std::vector<FitShot>& shots, const
 }
 
 least_squares::Coefficients PositionFit::row(std::size_t i) const {
-  return {std::cos(zn_deg[i] * rad), std::sin(zn_deg[i] * rad), 0, 0, 0};
+  return {orb::cosd(zn_deg[i]), orb::sind(zn_deg[i]), 0, 0, 0};
 }
 
 }  // namespace orbfix

@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <set>
 #include <string>
 
+#include "common/angles.hpp"
 #include "fix/model/body_search.hpp"
 #include "fix/model/fix_judgement.hpp"
 #include "fix/model/fix_warnings.hpp"
@@ -77,7 +77,7 @@ std::vector<Prepared> sight_lines(const std::vector<LoggedSight>& sights, const 
     r.ap_zn_deg = r.zn_deg;
     r.ap_intercept_nm = r.intercept_nm;
     r.run_nm = out.running ? std::fabs(out.speed_kn * p.run_hours) : 0.0;
-    r.run_course_deg = p.run_hours <= 0 ? out.course_deg : std::fmod(out.course_deg + 180.0, 360.0);
+    r.run_course_deg = p.run_hours <= 0 ? out.course_deg : orb::to_360(out.course_deg + 180.0);
     r.advanced = r.run_nm > 0;
     r.sigma_nm = advanced_sigma_nm(s.sigma_min, r.run_nm, out.course_deg, r.zn_deg, options.course_sigma_deg,
                                    options.speed_sigma_pct / 100.0);
@@ -153,7 +153,7 @@ CommonErrorSensitivity sensitivity_of(const std::vector<Prepared>& prepared, con
   }
   CommonErrorSensitivity e;
   e.nm_per_min = std::hypot(dn, de);
-  e.toward_deg = std::fmod(std::atan2(de, dn) * 180.0 / std::numbers::pi + 360.0, 360.0);
+  e.toward_deg = orb::to_360(orb::atan2d(de, dn));
   return e;
 }
 
@@ -404,9 +404,9 @@ Position dr_at_fix(const LoggedSight& latest, const FixResult& out) {
 
 double advanced_sigma_nm(double sigma_nm, double run_nm, double course_deg, double zn_deg, double course_sigma_deg,
                          double speed_sigma) {
-  const double angle = (zn_deg - course_deg) * std::numbers::pi / 180.0;
+  const double angle = (zn_deg - course_deg) * orb::degree;
   const double along = speed_sigma * run_nm * std::cos(angle);
-  const double across = std::tan(course_sigma_deg * std::numbers::pi / 180.0) * run_nm * std::sin(angle);
+  const double across = std::tan(course_sigma_deg * orb::degree) * run_nm * std::sin(angle);
   return std::sqrt(sigma_nm * sigma_nm + along * along + across * across);
 }
 
@@ -432,7 +432,7 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
                     out.running,
                     out.course_deg,
                     out.speed_kn,
-                    options.course_sigma_deg * std::numbers::pi / 180.0,
+                    options.course_sigma_deg * orb::degree,
                     options.speed_sigma_pct / 100.0,
                     options.stop};
   const auto stopped = [&out] {

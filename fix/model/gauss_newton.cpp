@@ -1,15 +1,13 @@
 #include "fix/model/gauss_newton.hpp"
 
 #include <cmath>
-#include <numbers>
 
+#include "common/angles.hpp"
 #include "fix/model/rhumb_run.hpp"
 
 namespace orbfix::solver {
 
 namespace {
-
-constexpr double rad = std::numbers::pi / 180.0;
 
 least_squares::Coefficients coefficients_of(const Unknowns& unknowns, const Row& r) {
   least_squares::Coefficients g{r.a_n, r.a_e, 0, 0, 0};
@@ -38,10 +36,10 @@ Row row_at(const Model& m, const Position& fix, const Prepared& p) {
   r.zn = aa.zn_deg;
   // An east step of the fix is an east step of the carried position scaled
   // by the ratio of the parallels' cosines.
-  const double c_at = std::cos(at.lat_n * rad);
-  const double scale = c_at > 1e-9 ? std::cos(fix.lat_n * rad) / c_at : 1.0;
-  r.a_n = std::cos(aa.zn_deg * rad);
-  r.a_e = std::sin(aa.zn_deg * rad) * scale;
+  const double c_at = orb::cosd(at.lat_n);
+  const double scale = c_at > 1e-9 ? orb::cosd(fix.lat_n) / c_at : 1.0;
+  r.a_n = orb::cosd(aa.zn_deg);
+  r.a_e = orb::sind(aa.zn_deg) * scale;
   r.residual = (rs.ho_deg - aa.hc_deg) * 60.0;
   if (m.carried(p)) {
     // The sight's position is the fix plus d u(C), d = speed x run (signed);
@@ -49,7 +47,7 @@ Row row_at(const Model& m, const Position& fix, const Prepared& p) {
     // moves by d (ds u(C) + dC u'(C)), which changes Hc by its component
     // toward the body.
     const double d = m.speed * p.run_hours;
-    const double off = (aa.zn_deg - m.course) * rad;
+    const double off = (aa.zn_deg - m.course) * orb::degree;
     r.a_speed = d * std::cos(off);
     r.a_course = d * std::sin(off);
   }

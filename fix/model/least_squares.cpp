@@ -2,15 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "common/angles.hpp"
 
 namespace orbfix::least_squares {
-
-namespace {
-
-constexpr double rad = std::numbers::pi / 180.0;
-
-}  // namespace
 
 void Normal::add(const Coefficients& g, double r, double weight, double sign) {
   const double w = sign * weight;
@@ -106,8 +101,8 @@ Iterated gauss_newton(Position start, int unknowns, const std::function<bool(con
       de *= longest_step_nm / step;
     }
     const double lat = std::clamp(it.at.lat_n + dn / 60.0, -89.99, 89.99);
-    const double c = std::cos((lat + it.at.lat_n) / 2.0 * rad);
-    it.at.lon_w = reduce_longitude(it.at.lon_w - de / 60.0 / std::max(c, 1e-6));
+    const double c = orb::cosd((lat + it.at.lat_n) / 2.0);
+    it.at.lon_w = orb::to_180(it.at.lon_w - de / 60.0 / std::max(c, 1e-6));
     it.at.lat_n = lat;
   }
   return it;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/angles.hpp"
 #include "common/cp437.hpp"
 #include "fix/sheet/sheet_layout.hpp"
 #include "fix/sheet/sheet_text.hpp"
@@ -63,7 +64,7 @@ struct Plot {
 
 std::uint8_t line_glyph(const SheetSegment& s) {
   // The direction as the screen shows it: rows are twice as high.
-  const double angle = std::atan2((s.b.y - s.a.y) / cell_aspect, s.b.x - s.a.x) * 180 / std::numbers::pi;
+  const double angle = orb::atan2d((s.b.y - s.a.y) / cell_aspect, s.b.x - s.a.x);
   const double a = std::fmod(angle + 180, 180);  // 0..180, 0 horizontal
   if (a < 22.5 || a >= 157.5) return sheet_glyph::horizontal;
   if (a < 67.5) return sheet_glyph::rising;
@@ -73,7 +74,8 @@ std::uint8_t line_glyph(const SheetSegment& s) {
 
 void draw_margin(Plot& p, const FixResult& fix, const SheetPalette& pal, int row) {
   // The parts in order of need, each whole or not at all: the scale, the
-  // fix with its date and time, the graticule, the marks drawn.
+  // fix with its date and time, the plain fix, the graticule, the marks
+  // drawn.
   std::vector<std::string> parts;
   // The longest round length that fits a third of the width.
   double length = 0;
@@ -88,6 +90,10 @@ void draw_margin(Plot& p, const FixResult& fix, const SheetPalette& pal, int row
   }
   const std::string when = sheet_date_text(fix.fix_utc) + " " + clock_seconds_text(fix.fix_utc);
   parts.push_back(fix.has_fix ? std::string("\x0F ") + (fix.running ? "R FIX " : "FIX ") + when : "no fix " + when);
+  // The two-unknown fix beside the one allowing for a common error, named
+  // as the printed sheet and the GPX name it.
+  if (p.layout.common_error_fix)
+    parts.push_back(std::string(1, static_cast<char>(sheet_glyph::common_error_fix)) + " PLAIN FIX");
   parts.push_back("grid " + fixed_text(p.layout.grid_minutes, 0) + "'");
   const auto& sights = p.layout.sights;
   if (std::any_of(sights.begin(), sights.end(), [](const PlottedSight& ps) { return ps.ap_on_sheet; })) {
@@ -152,7 +158,7 @@ void draw_sheet(orb::Screen& screen, const FixResult& fix, ScreenArea area, cons
   if (layout.fix && fix.ellipse95) {
     const Ellipse& e = *fix.ellipse95;
     if (e.major_nm * p.cells_per_nm > 1.5) {
-      const double t = e.major_deg * std::numbers::pi / 180;
+      const double t = e.major_deg * orb::degree;
       for (int i = 0; i < 96; ++i) {
         const double u = 2 * std::numbers::pi * i / 96;
         const double along = e.major_nm * std::cos(u);
