@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -118,7 +119,7 @@ double baseline_in(const LabelBox& b, double size) { return b.y1 - 0.22 * size; 
 // The outline of the 95 % ellipse on the page, as a closed polygon.
 std::vector<std::pair<double, double>> ellipse_outline(const Page& p, const Ellipse& e, double x, double y) {
   const double rx = e.major_nm * p.mm_per_nm, ry = e.minor_nm * p.mm_per_nm;
-  const double turn = (e.major_deg - 90) * std::numbers::pi / 180;
+  const double turn = (e.major_deg - 90) * orb::degree;
   std::vector<std::pair<double, double>> out;
   constexpr int points = 72;
   for (int k = 0; k <= points; ++k) {
