@@ -10,7 +10,7 @@
 #include "fix/almanac/precise/precise_almanac.hpp"
 #include "fix/command/polaris_text.hpp"
 #include "fix/model/sight_log.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/text/angle_reader.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/number_reader.hpp"
@@ -18,7 +18,7 @@
 
 namespace orbfix {
 
-std::optional<FixSession::DrEntry> FixSession::ask_dr_of_latest(int row) {
+std::optional<DrEntry> FixSession::ask_dr_of_latest(int row) {
   const LoggedSight* latest = latest_sight();
   const std::optional<DrEntry> latest_dr =
       latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
