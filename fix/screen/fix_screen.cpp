@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/screen/fix_view.hpp"
 #include "fix/screen/key_table.hpp"
 

@@ -9,7 +9,7 @@
 #include "fix/command/history_plot_text.hpp"
 #include "fix/model/shot_run.hpp"
 #include "fix/model/voyage_history.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/screen/history_view.hpp"
 #include "fix/screen/key_table.hpp"
 

@@ -12,7 +12,7 @@
 #include "fix/command/noon_report.hpp"
 #include "fix/ground/almanac.hpp"
 #include "fix/model/date_and_moment.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 
 namespace orbfix {
 

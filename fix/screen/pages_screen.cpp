@@ -9,7 +9,7 @@
 #include "fix/command/pages_command.hpp"
 #include "fix/ground/almanac.hpp"
 #include "fix/model/date_and_moment.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/text/number_reader.hpp"
 
 namespace orbfix {

@@ -18,7 +18,7 @@
 #include "fix/days_work/sight_planner.hpp"
 #include "fix/ground/almanac.hpp"
 #include "fix/model/date_and_moment.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/screen/key_table.hpp"
 #include "fix/screen/plan_view.hpp"
 #include "fix/text/angle_text.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/cp437.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/screen/key_table.hpp"
 #include "fix/sheet/sheet_file.hpp"
 #include "fix/sheet/sheet_screen.hpp"

@@ -8,7 +8,7 @@
 
 #include "common/stored_file.hpp"
 #include "fix/model/session_memory.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/sheet/sheet_file.hpp"
 #include "fix/text/angle_text.hpp"
 

@@ -2,7 +2,7 @@
 // under a name the navigator gives.
 #include "common/cp437.hpp"
 #include "fix/command/gpx.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 
 namespace orbfix {
 

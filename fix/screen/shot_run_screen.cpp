@@ -11,7 +11,7 @@
 #include "fix/model/log_entry.hpp"
 #include "fix/model/shot_run.hpp"
 #include "fix/model/sight_reduction.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/screen/shot_run_view.hpp"
 
 namespace orbfix {

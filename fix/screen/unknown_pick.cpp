@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/text_value.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 
 namespace orbfix {
 

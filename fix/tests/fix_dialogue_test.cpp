@@ -26,7 +26,7 @@
 #include "fix/days_work/sight_planner.hpp"
 #include "fix/model/log_entry.hpp"
 #include "fix/model/rhumb_run.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/tests/fix_fixture.hpp"
 #include "fix/text/angle_text.hpp"
 #include "nlohmann/json.hpp"

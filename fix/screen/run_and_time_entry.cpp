@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/cp437.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/text/value_readers.hpp"
 
 namespace orbfix {
@@ -14,7 +14,7 @@ namespace {
 
 // A true direction asked on `row` (empty: none) and, when one is given, a
 // speed on `row` + 2, kept as typed in `direction` and `speed`.
-void direction_and_speed(std::vector<FixSession::Question>& questions, int row, const char* direction_prompt,
+void direction_and_speed(std::vector<EntryQuestion>& questions, int row, const char* direction_prompt,
                          const char* speed_prompt, std::string& direction, std::string& speed) {
   questions.push_back({row, [direction_prompt] { return std::string(direction_prompt); },
                        [](const std::string& a) {

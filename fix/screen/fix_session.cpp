@@ -1,6 +1,6 @@
 // The session and its first screen: the sight list with its highlight bar,
 // the keys, the line input with its checks, and the end.
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/screen/key_table.hpp"
 #include "fix/screen/sight_list_view.hpp"
 
@@ -47,18 +47,6 @@ std::string pad(std::string text, std::size_t width) {
   text.resize(std::max(width, text.size()), ' ');
   return text;
 }
-
-std::optional<double> number_within(const std::string& answer, double lo, double hi) {
-  const auto v = decimal_number(answer);
-  if (!v || *v < lo || *v > hi) return std::nullopt;
-  return v;
-}
-
-std::string angle_refusal(const std::string& answer, AngleKind kind) {
-  return screen_text(read_angle(answer, kind).refusal);
-}
-
-std::string refused(const std::string& answer, const std::string& rule) { return "\"" + answer + "\" is not " + rule; }
 
 int scan_code(const orb::KeyText& key) {
   return key.size() == 2 && key[0] == 0 ? static_cast<unsigned char>(key[1]) : 0;
