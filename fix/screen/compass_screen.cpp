@@ -23,7 +23,7 @@ namespace orbfix {
 
 const LoggedSight* FixSession::latest_sight() const {
   const LoggedSight* latest = nullptr;
-  for (const LoggedSight& s : sights) {
+  for (const LoggedSight& s : sight_log.sights) {
     if (latest == nullptr || seconds_between(latest->obs.utc, s.obs.utc) >= 0) latest = &s;
   }
   return latest;

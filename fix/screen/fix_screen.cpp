@@ -61,7 +61,7 @@ FixSession::View FixSession::show_fix() {
 }
 
 void FixSession::show_problems() {
-  page_through({"Lines of " + log_path + " left out", {}, "", problems},
+  page_through({"Lines of " + sight_log.path + " left out", {}, "", sight_log.problems},
                " \x18\x19 PgUp PgDn Scroll  Esc Back to the list", "");
 }
 

@@ -35,6 +35,7 @@
 #include "fix/screen/entry_question.hpp"
 #include "fix/screen/paged_view.hpp"
 #include "fix/screen/screen_text.hpp"
+#include "fix/screen/session_state.hpp"
 #include "fix/text/angle_reader.hpp"
 
 namespace orbfix {
@@ -81,41 +82,14 @@ class FixSession {
  private:
   orb::Console& con;
   std::unique_ptr<Almanac> almanac;
-  std::string log_path = "SightLog.csv";
   std::string svg_path = "FixSheet.svg";        // the name last written (the default offered)
   std::string pdf_path = "FixSheet.pdf";        // the same for the sheet as PDF
   std::string pages_path = "AlmanacPages.pdf";  // likewise for the printed pages
   std::string gpx_path = "Fix.gpx";             // likewise for the chart's GPX file
 
-  // --- The log -----------------------------------------------------------
-  std::vector<LoggedSight> sights;    // the usable lines, in log order
-  std::vector<std::string> problems;  // the lines left out, named
-  std::string log_error;              // why the log cannot be used; empty when it can
-  bool log_missing = false;           // there is no log file at all
-  std::set<int> unused_lines;         // log lines the navigator took out of the fix
-  // The log's unknown sights that several bodies fit and none is picked
-  // for, with what fits them; and the bodies the navigator picked, by line,
-  // which the session's fixes use.
-  std::vector<std::pair<LoggedSight, Identification>> undecided;
-  std::map<int, std::string> picked_bodies;
-
-  // --- The list ----------------------------------------------------------
-  std::size_t selected = 0;     // index into sights of the highlighted sight
-  std::size_t first_shown = 0;  // index of the sight on the list's top row
-
-  // --- The run and the fix time --------------------------------------------
-  std::optional<double> course_deg;  // both or neither
-  std::optional<double> speed_kn;
-  std::optional<UtcTime> fix_at;  // nothing: the latest sight's time
-  // The run's standard errors, the course's in degrees, the speed's in
-  // per cent.
-  double course_sigma_deg = run_course_error_deg;
-  double speed_sigma_pct = run_speed_error * 100.0;
-  // The heading and the speed through the water, for the current since
-  // the previous fix; both or neither.
-  std::optional<double> heading_deg;
-  std::optional<double> log_speed_kn;
-
+  SessionLog sight_log;
+  SightSelection selection;
+  SessionRun ship_run;
   // --- The fix -------------------------------------------------------------
   FixResult fix;
   std::string notice;           // for the next screen's notice row (wrapped onto the rows above when long)

@@ -16,7 +16,7 @@
 namespace orbfix {
 
 void FixSession::show_history() {
-  if (sights.empty()) {
+  if (sight_log.sights.empty()) {
     notice = "There is no sight in the log: no history";
     return;
   }
@@ -25,13 +25,13 @@ void FixSession::show_history() {
   try {
     FixOptions options;
     options.stop = orb::signals::end_requested;
-    h = voyage_history(with_logged_runs(sights, false, runs_taken), *almanac, options);
+    h = voyage_history(with_logged_runs(sight_log.sights, false, runs_taken), *almanac, options);
   } catch (const AlmanacRefusal& e) {
     notice = screen_text(e.what());
     return;
   }
   if (orb::signals::end_requested()) return;
-  const PagedView view = history_view(h, log_path);
+  const PagedView view = history_view(h, sight_log.path);
   for (;;) {
     if (page_through(view, std::string(screen_help("history")), "P") != 'P') return;
     show_drawing(screen_text(view.title) + ": common error and sigma0", " Any key Back to the table",

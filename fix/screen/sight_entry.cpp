@@ -48,13 +48,13 @@ std::optional<bool> FixSession::ask_yes_no(int row, const std::string& question)
 
 void FixSession::enter_sight() {
   draw_frame("A new sight  (Esc on an empty answer: the question before)", entry_help);
-  const LoggedSight* previous = sights.empty() ? nullptr : &sights.back();
+  const LoggedSight* previous = sight_log.sights.empty() ? nullptr : &sight_log.sights.back();
   const std::optional<UtcTime> near = previous ? std::optional(previous->obs.utc) : std::nullopt;
   if (near) {
     con.locate(2, 2);
     con.print("A time alone is the one nearest the previous sight's, " + title_time_text(*near));
   }
-  SightForm form(*almanac, previous, course_deg, speed_kn);
+  SightForm form(*almanac, previous, ship_run.course_deg, ship_run.speed_kn);
   // A round across 00:00 UTC: the date the time was taken on.
   form.on_other_date = [this](const std::string& note) {
     clear_row(2);
@@ -108,17 +108,17 @@ void FixSession::enter_sight() {
                                azimuth_text(r.zn_deg, 1, screen_degree);
     orb::SightLogEntry entry = log_entry(s, r);
     entry.hs_text = hs_text;
-    const orb::SightLogAppend appended = orb::append_sight(log_path, entry, orb::fix_log_header);
+    const orb::SightLogAppend appended = orb::append_sight(sight_log.path, entry, orb::fix_log_header);
     if (!appended.logged) {
-      notice = "Could not write " + log_path + ": this sight is not logged, " + screen_text(appended.reason) + " (" +
-               result + ")";
+      notice = "Could not write " + sight_log.path + ": this sight is not logged, " + screen_text(appended.reason) +
+               " (" + result + ")";
       return;
     }
     read_log_at(appended.line);
     const std::string on_date = near && !same_date(*near, s.obs.utc) ? " on " + date_text(s.obs.utc) : std::string();
     notice = "Line " + std::to_string(appended.line) + " logged" + on_date + ", " + result;
     if (const auto note = horizon_reading_note(s.obs.horizon, s.obs.hs_deg)) notice += "; " + screen_text(*note);
-    for (const LoggedSight& logged : sights) {
+    for (const LoggedSight& logged : sight_log.sights) {
       if (logged.line == appended.line) show_working(logged);
     }
     return;
@@ -144,9 +144,9 @@ std::optional<std::string> FixSession::log_unknown_body(LoggedSight s, const std
   if (s.obs.body != unknown_body_name) r = reduce_at_dr(s, *almanac);
   orb::SightLogEntry entry = log_entry(s, r);
   entry.hs_text = hs_text;
-  const orb::SightLogAppend appended = orb::append_sight(log_path, entry, orb::fix_log_header);
+  const orb::SightLogAppend appended = orb::append_sight(sight_log.path, entry, orb::fix_log_header);
   if (!appended.logged) {
-    return "Could not write " + log_path + ": this sight is not logged, " + screen_text(appended.reason);
+    return "Could not write " + sight_log.path + ": this sight is not logged, " + screen_text(appended.reason);
   }
   read_log_at(appended.line);
   if (s.obs.body != unknown_body_name)
