@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "fix/command/working_json.hpp"
 #include "fix/model/quantiles.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/columns.hpp"
@@ -15,12 +16,6 @@ using json = nlohmann::ordered_json;
 
 constexpr const char* prime = "\xE2\x80\xB2";
 
-double rounded(double v, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  const double r = std::round(v * scale) / scale;
-  return r == 0.0 ? 0.0 : r;
-}
-
 // "2025-11-10 19:30".
 std::string minute_text(const UtcTime& t) {
   std::string s = format_utc(whole_second(t)).substr(0, 16);
@@ -28,12 +23,6 @@ std::string minute_text(const UtcTime& t) {
   return s;
 }
 
-json position_json(const UtcTime& utc, double lat_n, double lon_w) {
-  return {{"utc", format_utc(utc)},
-          {"lat_n", rounded(lat_n, 6)},
-          {"lon_w", rounded(lon_w, 6)},
-          {"text", position_text(lat_n, lon_w)}};
-}
 
 }  // namespace
 
@@ -105,19 +94,19 @@ std::string history_json(const VoyageHistory& h) {
     o["sights"] = r.sights;
     o["used"] = r.used;
     o["fix"] = r.has_fix ? position_json(r.fix_utc, r.lat_n, r.lon_w) : json(nullptr);
-    o["ellipse95"] = r.ellipse95 ? json{{"major_nm", rounded(r.ellipse95->major_nm, 2)},
-                                        {"minor_nm", rounded(r.ellipse95->minor_nm, 2)},
-                                        {"major_deg", rounded(r.ellipse95->major_deg, 1)}}
+    o["ellipse95"] = r.ellipse95 ? json{{"major_nm", json_rounded(r.ellipse95->major_nm, 2)},
+                                        {"minor_nm", json_rounded(r.ellipse95->minor_nm, 2)},
+                                        {"major_deg", json_rounded(r.ellipse95->major_deg, 1)}}
                                  : json(nullptr);
-    o["common_error"] = r.common_error ? json{{"min", rounded(r.common_error->min, 2)},
-                                              {"sigma_min", rounded(r.common_error->sigma_min, 2)}}
+    o["common_error"] = r.common_error ? json{{"min", json_rounded(r.common_error->min, 2)},
+                                              {"sigma_min", json_rounded(r.common_error->sigma_min, 2)}}
                                        : json(nullptr);
-    o["sigma0"] = r.sigma0 ? json(rounded(*r.sigma0, 2)) : json(nullptr);
+    o["sigma0"] = r.sigma0 ? json(json_rounded(*r.sigma0, 2)) : json(nullptr);
   }
   if (h.personal) {
-    j["personal_error"] = {{"min", rounded(h.personal->min, 2)},   {"sigma_min", rounded(h.personal->sigma_min, 2)},
+    j["personal_error"] = {{"min", json_rounded(h.personal->min, 2)},   {"sigma_min", json_rounded(h.personal->sigma_min, 2)},
                            {"rounds", h.personal->rounds},         {"constant", h.personal->constant},
-                           {"chi2", rounded(h.personal->chi2, 2)}, {"significant", h.personal->significant}};
+                           {"chi2", json_rounded(h.personal->chi2, 2)}, {"significant", h.personal->significant}};
   } else {
     j["personal_error"] = nullptr;
   }

@@ -21,12 +21,6 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-double rounded(double v, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  const double r = std::round(v * scale) / scale;
-  return r == 0.0 ? 0.0 : r;  // no -0
-}
-
 // A value to print with one decimal: no "-0.0" for one that rounds to zero.
 double tenths(double v) { return std::fabs(v) < 0.05 ? 0.0 : v; }
 
@@ -36,18 +30,11 @@ json identified_json(const BodyIdentified& i) {
   json out = {{"body", i.body ? json(*i.body) : json(nullptr)}, {"candidates", json::array()}};
   for (const BodyFit& f : i.candidates) {
     out["candidates"].push_back(
-        {{"body", f.body}, {"residual_min", rounded(f.residual_min, 2)}, {"zn", rounded(f.zn_deg, 1)}});
+        {{"body", f.body}, {"residual_min", json_rounded(f.residual_min, 2)}, {"zn", json_rounded(f.zn_deg, 1)}});
   }
   return out;
 }
 
-// A position at the fix time: {"utc", "lat_n", "lon_w", "text"}.
-json position_json(const UtcTime& utc, double lat_n, double lon_w) {
-  return {{"utc", format_utc(utc)},
-          {"lat_n", rounded(lat_n, 6)},
-          {"lon_w", rounded(lon_w, 6)},
-          {"text", position_text(lat_n, lon_w)}};
-}
 
 }  // namespace
 
@@ -164,10 +151,10 @@ json sight_json(const FixResult& fix, const SightResult& s, const std::map<int, 
   json sight = {{"line", s.line},
                 {"utc", format_utc(s.utc)},
                 {"body", s.body},
-                {"ho", rounded(s.ho_deg, 4)},
-                {"zn", rounded(s.zn_deg, 1)},
-                {"intercept_nm", rounded(s.intercept_nm, 1)},
-                {"residual_nm", fix.has_fix ? json(rounded(s.residual_nm, 2)) : json(nullptr)},
+                {"ho", json_rounded(s.ho_deg, 4)},
+                {"zn", json_rounded(s.zn_deg, 1)},
+                {"intercept_nm", json_rounded(s.intercept_nm, 1)},
+                {"residual_nm", fix.has_fix ? json(json_rounded(s.residual_nm, 2)) : json(nullptr)},
                 {"used", s.used && fix.has_fix}};
   if (!s.run_of.empty()) sight["run_of"] = s.run_of;
   if (s.below_horizon) sight["below_horizon"] = true;
@@ -175,7 +162,7 @@ json sight_json(const FixResult& fix, const SightResult& s, const std::map<int, 
     sight["fits"] = json::array();
     for (const BodyFit& f : s.fits) {
       sight["fits"].push_back(
-          {{"body", f.body}, {"residual_min", rounded(f.residual_min, 2)}, {"zn", rounded(f.zn_deg, 1)}});
+          {{"body", f.body}, {"residual_min", json_rounded(f.residual_min, 2)}, {"zn", json_rounded(f.zn_deg, 1)}});
     }
   }
   for (const BodyIdentified& i : fix.identified) {
@@ -198,32 +185,32 @@ void write_json_report(std::ostream& out, const FixResult& fix, const std::map<i
   json j;
   j["fix"] = fix.has_fix ? position_json(fix.fix_utc, fix.lat_n, fix.lon_w) : json(nullptr);
   if (fix.has_fix && fix.ellipse95) {
-    j["ellipse95"] = {{"major_nm", rounded(fix.ellipse95->major_nm, 2)},
-                      {"minor_nm", rounded(fix.ellipse95->minor_nm, 2)},
-                      {"major_deg", rounded(fix.ellipse95->major_deg, 1)},
+    j["ellipse95"] = {{"major_nm", json_rounded(fix.ellipse95->major_nm, 2)},
+                      {"minor_nm", json_rounded(fix.ellipse95->minor_nm, 2)},
+                      {"major_deg", json_rounded(fix.ellipse95->major_deg, 1)},
                       {"basis", fix.ellipse95->scatter ? "scatter" : "assumed"},
-                      {"k", rounded(fix.ellipse95->k, 3)}};
+                      {"k", json_rounded(fix.ellipse95->k, 3)}};
   } else {
     j["ellipse95"] = nullptr;
   }
-  j["rms_nm"] = fix.has_fix && fix.rms_nm ? json(rounded(*fix.rms_nm, 2)) : json(nullptr);
+  j["rms_nm"] = fix.has_fix && fix.rms_nm ? json(json_rounded(*fix.rms_nm, 2)) : json(nullptr);
   if (fix.has_fix && fix.consistency) {
     const Consistency& c = *fix.consistency;
     j["consistency"] = {
-        {"chi2", rounded(c.chi2, 2)}, {"dof", c.dof}, {"sigma0", rounded(c.sigma0, 2)}, {"agree", c.agree}};
+        {"chi2", json_rounded(c.chi2, 2)}, {"dof", c.dof}, {"sigma0", json_rounded(c.sigma0, 2)}, {"agree", c.agree}};
   } else {
     j["consistency"] = nullptr;
   }
   if (fix.has_fix && fix.cocked_hat_nm) {
     const auto& h = *fix.cocked_hat_nm;
-    j["cocked_hat_nm"] = {rounded(h[0], 2), rounded(h[1], 2), rounded(h[2], 2)};
+    j["cocked_hat_nm"] = {json_rounded(h[0], 2), json_rounded(h[1], 2), json_rounded(h[2], 2)};
   } else {
     j["cocked_hat_nm"] = nullptr;
   }
   if (fix.has_fix && fix.common_error) {
     const CommonError& e = *fix.common_error;
-    j["common_error"] = {{"min", rounded(e.min, 2)},
-                         {"sigma_min", rounded(e.sigma_min, 2)},
+    j["common_error"] = {{"min", json_rounded(e.min, 2)},
+                         {"sigma_min", json_rounded(e.sigma_min, 2)},
                          {"significant", e.significant ? json(*e.significant) : json(nullptr)},
                          {"fix", position_json(fix.fix_utc, e.lat_n, e.lon_w)}};
   } else {
@@ -232,8 +219,8 @@ void write_json_report(std::ostream& out, const FixResult& fix, const std::map<i
   j["plain_fix"] = fix.has_fix && fix.plain_fix ? position_json(fix.fix_utc, fix.plain_fix->lat_n, fix.plain_fix->lon_w)
                                                 : json(nullptr);
   if (fix.has_fix && fix.common_error_sensitivity) {
-    j["common_error_sensitivity"] = {{"nm_per_min", rounded(fix.common_error_sensitivity->nm_per_min, 2)},
-                                     {"toward_deg", rounded(fix.common_error_sensitivity->toward_deg, 1)}};
+    j["common_error_sensitivity"] = {{"nm_per_min", json_rounded(fix.common_error_sensitivity->nm_per_min, 2)},
+                                     {"toward_deg", json_rounded(fix.common_error_sensitivity->toward_deg, 1)}};
   } else {
     j["common_error_sensitivity"] = nullptr;
   }
@@ -241,21 +228,21 @@ void write_json_report(std::ostream& out, const FixResult& fix, const std::map<i
   j["ambiguous"] = fix.ambiguous;
   j["uncheckable"] = fix.uncheckable;
   if (fix.has_fix && fix.trend) {
-    j["trend"] = {{"nm_per_h", rounded(fix.trend->nm_per_h, 2)}, {"significant", fix.trend->significant}};
+    j["trend"] = {{"nm_per_h", json_rounded(fix.trend->nm_per_h, 2)}, {"significant", fix.trend->significant}};
   } else {
     j["trend"] = nullptr;
   }
   if (fix.has_fix) {
-    j["from_dr"] = {{"course", rounded(fix.from_dr_course_deg, 1)},
-                    {"distance_nm", rounded(fix.from_dr_distance_nm, 2)}};
+    j["from_dr"] = {{"course", json_rounded(fix.from_dr_course_deg, 1)},
+                    {"distance_nm", json_rounded(fix.from_dr_distance_nm, 2)}};
   } else {
     j["from_dr"] = nullptr;
   }
   if (fix.has_fix && fix.current) {
     const Current& c = *fix.current;
-    j["current"] = {{"since_utc", format_utc(c.since_utc)}, {"set_deg", rounded(c.set_deg, 1)},
-                    {"drift_kn", rounded(c.drift_kn, 2)},   {"distance_nm", rounded(c.distance_nm, 2)},
-                    {"sigma_kn", rounded(c.sigma_kn, 2)},   {"sigma_set_deg", rounded(c.sigma_set_deg, 1)}};
+    j["current"] = {{"since_utc", format_utc(c.since_utc)}, {"set_deg", json_rounded(c.set_deg, 1)},
+                    {"drift_kn", json_rounded(c.drift_kn, 2)},   {"distance_nm", json_rounded(c.distance_nm, 2)},
+                    {"sigma_kn", json_rounded(c.sigma_kn, 2)},   {"sigma_set_deg", json_rounded(c.sigma_set_deg, 1)}};
   }
   j["almanac"] = fix.almanac;
   j["selection"] = {{"rule", fix.selection.rule},
@@ -277,11 +264,11 @@ void write_json_report(std::ostream& out, const FixResult& fix, const std::map<i
     j["polaris"] = json::array();
     for (const PolarisLine& p : fix.polaris) {
       j["polaris"].push_back(p.refusal.empty() ? json{{"line", p.line},
-                                                      {"lat_table", rounded(p.lat_table, 6)},
-                                                      {"lat_exact", rounded(p.lat_exact, 6)},
-                                                      {"a0", rounded(p.a0_min, 2)},
-                                                      {"a1", rounded(p.a1_min, 2)},
-                                                      {"a2", rounded(p.a2_min, 2)}}
+                                                      {"lat_table", json_rounded(p.lat_table, 6)},
+                                                      {"lat_exact", json_rounded(p.lat_exact, 6)},
+                                                      {"a0", json_rounded(p.a0_min, 2)},
+                                                      {"a1", json_rounded(p.a1_min, 2)},
+                                                      {"a2", json_rounded(p.a2_min, 2)}}
                                                : json{{"line", p.line}, {"refusal", p.refusal}});
     }
   }
@@ -351,11 +338,11 @@ std::string place_json(std::string_view body, const UtcTime& utc, const BodyPlac
   std::pair<const char*, std::string> members[] = {
       {"body", json_string(body)},
       {"utc", json_string(format_utc(utc))},
-      {"gha", json_number(rounded(p.gha_deg, 6))},
-      {"dec", json_number(rounded(p.dec_deg, 6))},
-      {"hp", json_number(rounded(p.hp_deg, 6))},
-      {"sd", json_number(rounded(p.sd_deg, 6))},
-      {"phase_offset_min", phase_offset_min ? json_number(rounded(*phase_offset_min, 4)) : std::string()},
+      {"gha", json_number(json_rounded(p.gha_deg, 6))},
+      {"dec", json_number(json_rounded(p.dec_deg, 6))},
+      {"hp", json_number(json_rounded(p.hp_deg, 6))},
+      {"sd", json_number(json_rounded(p.sd_deg, 6))},
+      {"phase_offset_min", phase_offset_min ? json_number(json_rounded(*phase_offset_min, 4)) : std::string()},
       {"schema", std::to_string(json_schema)}};
   std::string out = "{";
   bool first = true;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "fix/text/angle_text.hpp"
+
 namespace orbfix {
 
 using json = nlohmann::ordered_json;
@@ -10,6 +12,13 @@ double json_rounded(double v, int decimals) {
   const double scale = std::pow(10.0, decimals);
   const double r = std::round(v * scale) / scale;
   return r == 0.0 ? 0.0 : r;  // no -0
+}
+
+json position_json(const UtcTime& utc, double lat_n, double lon_w) {
+  return {{"utc", format_utc(utc)},
+          {"lat_n", json_rounded(lat_n, 6)},
+          {"lon_w", json_rounded(lon_w, 6)},
+          {"text", position_text(lat_n, lon_w)}};
 }
 
 nlohmann::ordered_json working_json(const SightWorking& w) {

@@ -1,11 +1,12 @@
-// A sight's working as JSON, for the reports that carry it (the fix's
-// sights, the Polaris and lunar commands). Only files that write JSON
-// include it.
+// The pieces of JSON the reports share: a sight's working (the fix's
+// sights, the Polaris and lunar commands), a position at a time, and the
+// rounding of figures. Only files that write JSON include it.
 #pragma once
 
 #include <nlohmann/json.hpp>
 
 #include "fix/model/sight_working.hpp"
+#include "fix/model/utc_time.hpp"
 
 namespace orbfix {
 
@@ -17,5 +18,9 @@ nlohmann::ordered_json working_json(const SightWorking& w);
 
 // `v` rounded to `decimals` places, never -0.
 double json_rounded(double v, int decimals);
+
+// A position at a time: {"utc", "lat_n", "lon_w" (degrees to six places,
+// west positive), "text" (the navigator's notation)}.
+nlohmann::ordered_json position_json(const UtcTime& utc, double lat_n, double lon_w);
 
 }  // namespace orbfix

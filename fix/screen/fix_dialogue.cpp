@@ -166,7 +166,7 @@ bool FixSession::compute() {
     fix = compute_fix(chosen, *almanac,
                       FixOptions{course_deg, speed_kn, fix_at, chosen_by_hand ? "sights" : "latest",
                                  static_cast<int>(sights.size() - chosen.size()), orb::signals::end_requested,
-                                 run_course_error_deg, run_speed_error * 100.0});
+                                 course_sigma_deg, speed_sigma_pct});
   } catch (const AlmanacRefusal& e) {
     notice = screen_text(e.what());
     return false;
@@ -386,6 +386,7 @@ void FixSession::toggle_use() {
   if (sights.empty()) return;
   const int line = sights[selected].line;
   if (unused_lines.erase(line) == 0) unused_lines.insert(line);
+  remember();
 }
 
 void FixSession::finish() {
@@ -410,6 +411,7 @@ void FixSession::show_views(View first) {
 
 void FixSession::run() {
   read_log();
+  offer_remembered();
   for (;;) {
     draw_list();
     const orb::KeyText key = con.key_wait();

@@ -27,6 +27,7 @@
 #include "fix/command/compass_report.hpp"
 #include "fix/model/almanac.hpp"
 #include "fix/model/fix_result.hpp"
+#include "fix/model/fix_solver.hpp"
 #include "fix/model/sight_log.hpp"
 #include "fix/model/unknown_body.hpp"
 #include "fix/text/angle_reader.hpp"
@@ -127,6 +128,10 @@ struct FixSession {
   std::optional<double> course_deg;  // both or neither
   std::optional<double> speed_kn;
   std::optional<UtcTime> fix_at;  // nothing: the latest sight's time
+  // The run's standard errors, the course's in degrees, the speed's in
+  // per cent.
+  double course_sigma_deg = run_course_error_deg;
+  double speed_sigma_pct = run_speed_error * 100.0;
   // The heading and the speed through the water, for the current since
   // the previous fix; both or neither.
   std::optional<double> heading_deg;
@@ -166,6 +171,12 @@ struct FixSession {
   void show_notice();
   void move_bar(int step);
   void toggle_use();
+  // The run, the sights taken out and the fix time written beside the log
+  // (a notice when they cannot be); and, at the start, those of the last
+  // session offered again: Enter keeps them, any other key starts afresh.
+  // A foreign or damaged file is named in the notice and left alone.
+  void remember();
+  void offer_remembered();
   void enter_run();
   // The heading and the speed through the water asked below the run.
   void enter_fix_time();

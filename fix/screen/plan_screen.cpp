@@ -22,6 +22,7 @@
 #include "fix/screen/fix_dialogue.hpp"
 #include "fix/screen/key_table.hpp"
 #include "fix/text/angle_text.hpp"
+#include "fix/text/wrapped_lines.hpp"
 
 namespace orbfix {
 
@@ -39,14 +40,19 @@ std::string names_text(const std::vector<std::string>& names) {
   return s;
 }
 
-// "Best three: A, B, C   95 % ellipse 2.0 x 1.7 nm", the ellipse left out
-// when the names leave no room for it.
+// "Best three: A, B, C   95 % ellipse 2.0 x 1.7 nm".
 std::string best_line(const char* label, const std::vector<std::string>& names, const Ellipse& e) {
   if (names.empty()) return std::string(label) + "none, no set of bodies gives a cut";
-  const std::string line = label + names_text(names);
-  const std::string ellipse =
-      "   95 % ellipse " + fixed_text(e.major_nm, 1) + " x " + fixed_text(e.minor_nm, 1) + " nm";
-  return line.size() + ellipse.size() <= room ? line + ellipse : line;
+  return label + names_text(names) + "   95 % ellipse " + fixed_text(e.major_nm, 1) + " x " +
+         fixed_text(e.minor_nm, 1) + " nm";
+}
+
+// The best set's line wrapped under its label, as the table's last lines
+// show it whole.
+std::vector<std::string> best_lines(const std::string& line) {
+  std::vector<std::string> lines = wrapped_lines(line, room - 1, std::string_view("Best three: ").size());
+  for (std::string& l : lines) l.insert(0, " ");
+  return lines;
 }
 
 bool named(const std::vector<std::string>& names, const std::string& name) {
@@ -113,12 +119,14 @@ FixSession::View FixSession::show_plan() {
   std::string title = "SIGHT PLAN  " + title_time_text(whole_second(plan.utc)) + "  ";
   if (!plan.twilight.empty()) title += plan.twilight + " twilight  ";
   title += "DR " + latitude_text(plan.lat_n, screen_degree) + " " + longitude_text(plan.lon_w, screen_degree);
+  const std::string best3 = best_line("Best three: ", plan.best3, plan.ellipse3);
+  const std::string best4 = best_line("Best four:  ", plan.best4, plan.ellipse4);
   const auto draw_head = [&] {
     draw_frame(title, std::string(screen_help("planner")));
     con.locate(2, 2);
-    con.print(fitted(best_line("Best three: ", plan.best3, plan.ellipse3), room));
+    con.print(best_lines(best3).front().substr(1));
     con.locate(3, 2);
-    con.print(fitted(best_line("Best four:  ", plan.best4, plan.ellipse4), room));
+    con.print(best_lines(best4).front().substr(1));
   };
   draw_head();
 
@@ -136,6 +144,13 @@ FixSession::View FixSession::show_plan() {
                     pad(right(mag, 5), 8) + mark);
   }
   if (lines.empty()) lines.emplace_back(" No star or planet is above 10\xF8 here then.");
+  // A best set too long for its row above is shown whole below the table.
+  for (const std::string* best : {&best3, &best4}) {
+    const std::vector<std::string> wrapped = best_lines(*best);
+    if (wrapped.size() == 1) continue;
+    lines.emplace_back();
+    lines.insert(lines.end(), wrapped.begin(), wrapped.end());
+  }
   while (page_through("  Body             Hc        Hs        Zn         Mag   Best", lines, "D") == 'D') {
     show_sky_disc(plan);
     draw_head();

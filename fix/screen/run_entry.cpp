@@ -57,6 +57,7 @@ void FixSession::enter_run() {
   take_direction_and_speed(course, speed, course_deg, speed_kn);
   take_direction_and_speed(heading, water_speed, heading_deg, log_speed_kn);
   notice = course_deg ? run_text() : "Stationary: no run between the sights";
+  remember();
 }
 
 void FixSession::enter_fix_time() {
@@ -86,6 +87,7 @@ void FixSession::enter_fix_time() {
   if (!ask_all(questions)) return;
   fix_at = at.empty() ? std::nullopt : parse_utc_near(at, latest);
   notice = fix_time_text();
+  remember();
 }
 
 }  // namespace orbfix

@@ -725,6 +725,51 @@ TEST_F(FixDialogue, ThePlannerListsTheBodiesAboveTenDegreesAndTheBestSets) {
   EXPECT_EQ(r.ending, RunResult::Ending::ended);
 }
 
+// A best set too long for its row above the table: the row ends at a
+// word, and the whole line, the ellipse's figures with it, wrapped below
+// the table under its label.
+TEST_F(FixDialogue, ABestSetTooLongForItsRowIsShownWholeBelowTheTable) {
+  const std::string page_down(keys::page_down);
+  // Far south, four long names: FOMALHAUT, ACHERNAR, CANOPUS, RIGEL
+  // KENTAURUS.
+  const RunResult r = run(std::string("L1991-06-15T03:30:00Z\r50S\r0\r" + page_down + esc + esc) + "Y");
+  const PlanData plan = plan_sights(precise::PreciseAlmanac(), parse_utc("1991-06-15T03:30:00Z").value(), -50.0, 0.0);
+  ASSERT_EQ(plan.best4.size(), 4u);
+  char ellipse[64];
+  std::snprintf(ellipse, sizeof ellipse, "95 %% ellipse %.1f x %.1f nm", plan.ellipse4.major_nm,
+                plan.ellipse4.minor_nm);
+  const std::string whole = "Best four: " + plan.best4[0] + ", " + plan.best4[1] + ", " + plan.best4[2] + ", " +
+                            plan.best4[3] + "   " + ellipse;
+  ASSERT_GT(whole.size(), 78u) << "the case must not fit on one row";
+  const orb::Screen& first = frame_with(r, 1, " SIGHT PLAN");
+  const std::string row3 = first.row_trimmed(3);
+  // Row 3 is the line's beginning, ended at a word.
+  const std::string begun = " Best four:  " + whole.substr(11);
+  EXPECT_EQ(begun.rfind(row3, 0), 0u) << row3;
+  EXPECT_EQ(begun.at(row3.size()), ' ') << row3;
+  // The table's last page: the whole line, the blanks between words as one.
+  const std::size_t at_first = static_cast<std::size_t>(&first - r.frames.data());
+  std::string shown;
+  bool in_best = false;
+  for (int row = list_top; row <= list_bottom; ++row) {
+    const std::string text = trim(r.frames[at_first + 1].row_text(row));
+    if (text.rfind("Best four:", 0) == 0) {
+      in_best = true;
+    } else if (in_best && (text.empty() || text.rfind("Best", 0) == 0)) {
+      break;
+    }
+    if (in_best) shown += (shown.empty() ? "" : " ") + text;
+  }
+  const auto squeezed = [](const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+      if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    }
+    return out;
+  };
+  EXPECT_EQ(squeezed(shown), squeezed(whole));
+}
+
 // D on the plan's table: the same sky as a star finder's disc. The bodies
 // stand where PyEphem 4.1.4 puts them (the values of the planner's test
 // above) on the disc of the screen: 22 rows, the zenith at row 12.5 and

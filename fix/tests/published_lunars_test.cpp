@@ -75,16 +75,39 @@ TEST(PublishedLunars, TheCommandFindsThePublishedTime) {
         "--json"},
        "2017-10-24T00:00:00Z",
        47.43303259},
+      // "Ed", a Moon-star lunar, his data corrected and reworked by
+      // A. Couëtte (NavList, "First Moon-Star Lunar", 26 and 30 December
+      // 2017): 2017-12-24 00:05:54 UTC at 28°41.2' N 082°18.3' W, eye 0,
+      // 10 C, 1013.2 hPa, IE 0; Moon's lower limb 36°52.3', Aldebaran
+      // 36°12.0', far limb 95°53.8' apart; the clock right within 2 s.
+      // The distance closes at 30.7'/h, so its 0.1' is about 12 s of time.
+      // PyEphem's geocentric distance at 00:05:54 is 95°04.70'; the cleared
+      // distance printed is 95°04.80'.
+      {"Ed and Couëtte 2017",
+       {"--lunar",    "2017-12-24T00:30:00Z",
+        "--dr",       "28.686667,82.305",
+        "--body",     "ALDEBARAN",
+        "--distance", "95:53.8",
+        "--limb",     "far",
+        "--moon-hs",  "36:52.3L",
+        "--body-hs",  "36:12.0",
+        "--eye",      "0",
+        "--ie",       "0",
+        "--temp",     "10",
+        "--pressure", "1013.2",
+        "--json"},
+       "2017-12-24T00:05:54Z",
+       95.07834080},
   };
   for (const Case& c : cases) {
     std::ostringstream out, err;
     ASSERT_EQ(run_command(c.args, out, err), 0) << c.source << ": " << err.str();
     const auto j = nlohmann::ordered_json::parse(out.str());
-    // 0.1' of distance is about 12 s of time here, and the altitudes are
-    // given to the minute.
+    // 0.1' of distance is about 12 s of time in each case.
     EXPECT_NEAR(seconds_between(*parse_utc(c.true_utc), *parse_utc(j["utc_found"].get<std::string>())), 0, 15)
         << c.source << ": " << j["utc_found"];
-    EXPECT_NEAR(j["watch_error_s"].get<double>(), 1800, 15) << c.source;
+    EXPECT_NEAR(j["watch_error_s"].get<double>(), seconds_between(*parse_utc(c.true_utc), *parse_utc(c.args[1])), 15)
+        << c.source;
     EXPECT_NEAR(j["cleared_distance"].get<double>(), c.geocentric_deg, 0.15 / 60) << c.source;
   }
 }

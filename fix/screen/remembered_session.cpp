@@ -1,0 +1,80 @@
+// The run, the sights taken out and the fix time kept beside the log
+// between sessions. Only the screens keep and read them: a command's
+// result never depends on the last screen.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "common/stored_file.hpp"
+#include "fix/model/session_memory.hpp"
+#include "fix/screen/fix_dialogue.hpp"
+#include "fix/sheet/sheet_file.hpp"
+#include "fix/text/angle_text.hpp"
+
+namespace orbfix {
+
+namespace {
+
+std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+}  // namespace
+
+void FixSession::remember() {
+  SessionMemory m;
+  m.course_deg = course_deg;
+  m.speed_kn = speed_kn;
+  m.course_sigma_deg = course_sigma_deg;
+  m.speed_sigma_pct = speed_sigma_pct;
+  m.unused_lines = unused_lines;
+  m.fix_at = fix_at;
+  const std::string path = session_memory_path(log_path);
+  std::string error;
+  if (!write_output_file(path, session_memory_text(m), log_path, error)) {
+    notice = screen_text(file_name(path) + " not written (" + error + "): the run is not kept for the next start");
+  }
+}
+
+void FixSession::offer_remembered() {
+  const std::string path = session_memory_path(log_path);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return;
+  std::string text, why = "not a regular file";
+  if (std::filesystem::is_regular_file(path, ec)) {
+    std::ifstream in(path, std::ios::binary);
+    text.resize(orb::stored_file_read_limit);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    why.clear();
+  }
+  const std::optional<SessionMemory> m = why.empty() ? read_session_memory(text, why) : std::nullopt;
+  if (!m) {
+    notice = screen_text(file_name(path) + " is ignored: " + why);
+    return;
+  }
+  // Nothing to offer when the last session changed nothing.
+  if (!m->course_deg && m->unused_lines.empty() && !m->fix_at && m->course_sigma_deg == course_sigma_deg &&
+      m->speed_sigma_pct == speed_sigma_pct) {
+    return;
+  }
+  std::string offer = m->course_deg && m->speed_kn ? "Run " + azimuth_text(*m->course_deg, 0, screen_degree) + " " +
+                                                         fixed_text(*m->speed_kn, 1) + " kn"
+                                                   : std::string("Stationary");
+  if (!m->unused_lines.empty()) {
+    offer += ", " + std::to_string(m->unused_lines.size()) +
+             (m->unused_lines.size() == 1 ? " sight out of the fix" : " sights out of the fix");
+  }
+  if (m->fix_at) offer += ", fix at " + title_time_text(*m->fix_at);
+  notice = offer + " from last time: Enter keeps it";
+  draw_list();
+  const orb::KeyText key = con.key_wait();
+  if (key != "\r") return;
+  course_deg = m->course_deg;
+  speed_kn = m->speed_kn;
+  course_sigma_deg = m->course_sigma_deg;
+  speed_sigma_pct = m->speed_sigma_pct;
+  unused_lines = m->unused_lines;
+  fix_at = m->fix_at;
+}
+
+}  // namespace orbfix
