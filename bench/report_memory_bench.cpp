@@ -65,6 +65,13 @@ void BM_ReportAllMemoryPerSight(benchmark::State& state) {
   state.counters["ten_sights_KiB"] = static_cast<double>(floor);
   state.counters["KiB_per_sight"] = static_cast<double>(peak - floor) / static_cast<double>(sights);
 }
+// Writing the log itself: the distinct star sights built backwards.
+void BM_DistinctStarLogWritten(benchmark::State& state) {
+  for (auto _ : state)
+    std::filesystem::remove(orbfix::bench::distinct_star_log(static_cast<std::size_t>(state.range(0))));
+}
+BENCHMARK(BM_DistinctStarLogWritten)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond);
+
 BENCHMARK(BM_ReportAllMemoryPerSight)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -23,13 +23,13 @@ struct Observation {
   UtcTime utc;
   std::string body;                // canonical name (see Almanac::canonical_body)
   char limb = 0;                   // 'L' or 'U' for the Sun and the Moon, 0 for the others
+  Horizon horizon = Horizon::sea;  // the dip applies to the sea horizon only
   double eye_ft = 0;               // height of eye, feet, >= 0
   double hs_deg = 0;               // sextant altitude, degrees
   double ie_min = 0;               // index error, minutes of arc (subtracted)
   double temp_c = 10.0;            // air temperature, degrees Celsius
   double pressure_hpa = 1010.0;    // air pressure, hectopascals
   double dut1_s = 0.0;             // UT1 - UTC, seconds, |dut1| <= 0.9
-  Horizon horizon = Horizon::sea;  // the dip applies to the sea horizon only
   double personal_error_min = 0;   // minutes of arc (subtracted as the index error)
 };
 
