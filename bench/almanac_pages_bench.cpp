@@ -2,7 +2,7 @@
 // (a new year each iteration, so the almanac's cache never answers), then
 // drawn three days to a spread and made into a 244-page A4 PDF with cairo
 // directly. The whole command with its file is timed from outside, on one
-// thread and on eight (ORBFIX_THREADS); the README gives both figures.
+// thread and on eight (ORBFIX_THREADS); docs/performance.md gives both figures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "fix/almanac/almanac_page.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/almanac/sight_planner.hpp"
+#include "fix/days_work/almanac_page.hpp"
+#include "fix/days_work/sight_planner.hpp"
 
 namespace {
 

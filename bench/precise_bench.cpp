@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/model/utc_time.hpp"
+#include "fix/ground/utc_time.hpp"
 
 namespace {
 

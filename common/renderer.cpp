@@ -33,6 +33,15 @@ void csi_number(std::string& out, int n, char final_byte) {
   out += final_byte;
 }
 
+bool shows_text(const Screen& screen) {
+  for (int r = 1; r <= screen_rows; ++r) {
+    for (int c = 1; c <= screen_columns; ++c) {
+      if (!shows_blank(screen.cell(r, c).ch)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool fits(TerminalSize size) { return size.rows >= screen_rows && size.columns >= screen_columns; }
@@ -271,31 +280,51 @@ std::string Renderer::frame(const Screen& screen) {
   return out;
 }
 
-std::string Renderer::leave(const Screen& screen) {
-  std::string out = "\x1b[0m";
-  pen_.reset();
-  if (!fits(size_) && left_out_ == 0) {  // the size notice is shown
-    out += "\r\n";
-    row_ = column_ = 0;
-    return out;
-  }
-  int last = 0;
-  for (int r = 1; r <= rows_shown(); ++r) {
+int Renderer::last_text_row(const Screen& screen) const {
+  for (int r = rows_shown(); r >= 1; --r) {
     for (int c = 1; c <= screen_columns; ++c) {
-      if (!shows_blank(cell_at(screen, r, c).ch)) {
-        last = r;
-        break;
-      }
+      if (!shows_blank(cell_at(screen, r, c).ch)) return r;
     }
   }
-  if (last < size_.rows) {
-    move_to(out, last + 1, 1);
+  return 0;
+}
+
+std::string Renderer::leave(const Screen& screen) {
+  const int last = last_text_row(screen);
+  std::string out;
+  if (last == 0) {
+    // The attributes reset first, so that the erase paints the shell's
+    // own background, not the program's.
+    out = clear_all;
+  } else if (!fits(size_) && left_out_ == 0) {  // the size notice stays
+    out = "\x1b[0m\r\n";
   } else {
-    move_to(out, last, 1);
-    out += '\n';
-    column_ = 0;
+    out = "\x1b[0m";
+    if (last < size_.rows) {
+      move_to(out, last + 1, 1);
+      out += "\x1b[J";
+    } else {
+      move_to(out, last, 1);
+      out += '\n';
+    }
   }
+  // The shell and whatever runs after the program change the terminal.
+  shown_.reset();
+  clear_first_ = true;
+  notice_shown_ = false;
+  forget_terminal_state();
   return out;
+}
+
+std::string Renderer::end(const Screen& screen) {
+  std::string out;
+  if (shows_text(screen)) {
+    out = frame(screen);
+  } else if (bell_) {
+    out = "\a";
+    bell_ = false;
+  }
+  return out + leave(screen);
 }
 
 std::string plain_text(const Screen& screen) {

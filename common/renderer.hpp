@@ -53,10 +53,17 @@ class Renderer {
   // A bell goes out with the next frame.
   void ring_bell() { bell_ = true; }
   // The bytes that leave the terminal ready for the shell after the last
-  // frame: colours reset, the cursor at the start of the row below the
-  // last row of text (the screen scrolled up one row when that is the
-  // terminal's last row).
+  // frame, in the shell's own colours. A screen without text (a program
+  // that cleared it on its way out) is cleared in the shell's colours with
+  // the cursor at the top left. Otherwise the text stays and the cursor
+  // goes to the start of the row below its last row (the screen scrolled
+  // up one row when that is the terminal's last row), the rows from there
+  // down erased in the shell's colours. What the terminal shows is then
+  // unknown: a later frame draws everything.
   std::string leave(const Screen& screen);
+  // The bytes of the program's last frame followed by those of leaving:
+  // a screen without text is not drawn first, only cleared.
+  std::string end(const Screen& screen);
 
  private:
   // The attributes the terminal draws with: colours, or in the colourless
@@ -79,6 +86,8 @@ class Renderer {
   [[nodiscard]] const Cell& cell_at(const Screen& screen, int row, int column) const;
   [[nodiscard]] bool changed(const Screen& screen, int row, int column) const;
   [[nodiscard]] int rows_shown() const { return left_out_ != 0 ? screen_rows - 1 : screen_rows; }
+  // The last terminal row that shows text, 0 for none.
+  [[nodiscard]] int last_text_row(const Screen& screen) const;
   void draw_row(std::string& out, const Screen& screen, int row);
   void go_to(std::string& out, const Screen& screen, int row, int column);
   [[nodiscard]] std::string move_bytes(int row, int column) const;

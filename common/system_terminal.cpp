@@ -253,7 +253,7 @@ bool SystemTerminal::can_start(std::string_view name) const {
 void SystemTerminal::finish(const Screen& screen) {
   State& s = *state_;
   if (s.output_is_tty) {
-    s.write_frame(s.renderer.frame(screen) + s.renderer.leave(screen));
+    s.write_frame(s.renderer.end(screen));
   } else if (!s.text_written) {
     write_all(s.out, plain_text(screen));
     s.text_written = true;

@@ -18,12 +18,12 @@ refraction, dip 1.76' sqrt(h in m)).
 
 Study (the default): writes docs/accuracy.json, docs/accuracy-by-year.png
 (the series), docs/accuracy-precise-by-year.png, docs/refraction.png and the
-figures of the README's accuracy section, and prints those figures.
+figures of docs/accuracy.md, and prints those figures.
 --check: a small fixed sample, no plots; fails when any body's largest error
 exceeds the maximum stated for its almanac in docs/accuracy-limits.json (the
-README's, rounded up), or its 95th percentile exceeds the one recorded there
-for this sample, or a precise figure reaches 0.1', or when the README does
-not show the figures of docs/accuracy.json.
+figures of docs/accuracy.md, rounded up), or its 95th percentile exceeds the one recorded there
+for this sample, or a precise figure reaches 0.1', or when docs/accuracy.md
+does not show the figures of docs/accuracy.json.
 --write-limits: after the study, writes those limits from its figures.
 
 Errors are in minutes of arc: a minute of arc is a nautical mile of position.
@@ -46,7 +46,7 @@ sys.path.insert(0, os.path.join(ROOT, "fix", "almanac", "precise", "tests"))
 from system_ephem import Reference, bennett_min, ephem, sky_errors  # noqa: E402
 
 DEFAULT_OUT_DIR = os.path.join(ROOT, "docs")
-# Each almanac: its probe in the release build, what the README calls it,
+# Each almanac: its probe in the release build, what docs/accuracy.md calls it,
 # the step its stated maximum and recorded 95th percentile are rounded up
 # to, and how far the guard's sample may go beyond them (fraction, minutes).
 ALMANACS = {
@@ -328,9 +328,9 @@ def altitude_corrections(probe):
 
 # --- output -------------------------------------------------------------------
 
-README = os.path.join(ROOT, "README.md")
-README_BEGIN = "<!-- accuracy figures: written by scripts/accuracy.py -->"
-README_END = "<!-- end of accuracy figures -->"
+FIGURES_PAGE = os.path.join(ROOT, "docs", "accuracy.md")
+FIGURES_BEGIN = "<!-- accuracy figures: written by scripts/accuracy.py -->"
+FIGURES_END = "<!-- end of accuracy figures -->"
 
 # What each body's figures of the series mean at sea, beside the numbers.
 ADVICE = {
@@ -424,8 +424,8 @@ def precise_paragraph(bodies):
             f"study takes UT1 = UTC; at sea a DUT1 left at 0 costs up to 0.2′ of GHA.")
 
 
-def readme_block(study):
-    """The figures of the README's accuracy section, from a study's JSON."""
+def figures_block(study):
+    """The figures of docs/accuracy.md, from a study's JSON."""
     almanacs = study["almanacs"]
     series, precise = almanacs["series"], almanacs["precise"]
     names = list(almanacs)
@@ -439,7 +439,7 @@ def readme_block(study):
     def row(body, name=None):
         return table_row(name or display_name(body), {a: almanacs[a].get(body) for a in names})
 
-    out = [README_BEGIN, ""]
+    out = [FIGURES_BEGIN, ""]
     out.append(f"{main['instants']} instants from {main['first'][:10]} to {main['last'][:10]}, the series' Moon "
                f"{moon['instants']} from {moon['first'][:10]} to {moon['last'][:10]}; {study['reference']}; "
                f"the precise almanac at equal TT; planets within {SUN_HIDES_DEG:g}° of the Sun, hidden by it, left out. "
@@ -510,19 +510,19 @@ def readme_block(study):
                f"of 1.76′·√(height in metres) up to 100 ft. The precise almanac's corrections are Bennett's "
                f"refraction and that dip themselves.")
     out.append("")
-    out.append(README_END)
+    out.append(FIGURES_END)
     return "\n".join(out)
 
 
-def readme_section(text):
-    """The accuracy figures block of the README, or None."""
-    if README_BEGIN not in text or README_END not in text:
+def figures_section(text):
+    """The accuracy figures block of docs/accuracy.md, or None."""
+    if FIGURES_BEGIN not in text or FIGURES_END not in text:
         return None
-    return text[text.index(README_BEGIN):text.index(README_END) + len(README_END)]
+    return text[text.index(FIGURES_BEGIN):text.index(FIGURES_END) + len(FIGURES_END)]
 
 
 def print_report(study):
-    print(readme_block(study))
+    print(figures_block(study))
     print()
     print(json.dumps(study["altitude_corrections"], indent=1, ensure_ascii=False))
 
@@ -668,14 +668,14 @@ def check(almanac, result, stated):
     return failures
 
 
-def readme_agrees(study_path):
-    """The README must show the figures of the committed study."""
+def figures_page_agrees(study_path):
+    """docs/accuracy.md must show the figures of the committed study."""
     with open(study_path, encoding="utf-8") as f:
         study = json.load(f)
-    with open(README, encoding="utf-8") as f:
-        shown = readme_section(f.read())
-    if shown != readme_block(study):
-        return ["README.md does not show the figures of docs/accuracy.json: "
+    with open(FIGURES_PAGE, encoding="utf-8") as f:
+        shown = figures_section(f.read())
+    if shown != figures_block(study):
+        return ["docs/accuracy.md does not show the figures of docs/accuracy.json: "
                 "run scripts/accuracy.py"]
     return []
 
@@ -701,7 +701,7 @@ def main():
                             help=f"the {almanac} almanac's probe (default {a['probe']})")
     parser.add_argument("--instants", type=int, help="number of instants a span (study 2400, check 300)")
     parser.add_argument("--out-dir", default=DEFAULT_OUT_DIR,
-                        help="where the figures go (the README's figures are written only with the default)")
+                        help="where the figures go (docs/accuracy.md's figures are written only with the default)")
     parser.add_argument("--check", action="store_true", help="compare a small sample with the stated limits")
     parser.add_argument("--write-limits", action="store_true", help="write the stated limits from this study")
     args = parser.parse_args()
@@ -721,7 +721,7 @@ def main():
                 failures.append(f"{almanac}: no stated limits")
                 continue
             failures += check(almanac, result[almanac], stated[almanac])
-        failures += readme_agrees(os.path.join(args.out_dir, "accuracy.json"))
+        failures += figures_page_agrees(os.path.join(args.out_dir, "accuracy.json"))
         for failure in failures:
             print("accuracy: " + failure)
         bodies = ", ".join(f"{len(table)} {almanac}" for almanac, table in measurement.tables.items())
@@ -753,13 +753,13 @@ def main():
         json.dump(study, f, indent=1, ensure_ascii=False)
         f.write("\n")
     if args.out_dir == DEFAULT_OUT_DIR:
-        with open(README, encoding="utf-8") as f:
-            readme = f.read()
-        old = readme_section(readme)
+        with open(FIGURES_PAGE, encoding="utf-8") as f:
+            page = f.read()
+        old = figures_section(page)
         if old is None:
-            sys.exit(f"README.md has no block between '{README_BEGIN}' and '{README_END}'")
-        with open(README, "w", encoding="utf-8") as f:
-            f.write(readme.replace(old, readme_block(study)))
+            sys.exit(f"docs/accuracy.md has no block between '{FIGURES_BEGIN}' and '{FIGURES_END}'")
+        with open(FIGURES_PAGE, "w", encoding="utf-8") as f:
+            f.write(page.replace(old, figures_block(study)))
     plot_by_year(measurement.tables["series"], "series", os.path.join(args.out_dir, "accuracy-by-year.png"))
     plot_by_year(measurement.tables["precise"], "precise",
                  os.path.join(args.out_dir, "accuracy-precise-by-year.png"))

@@ -2,7 +2,6 @@
 // semi-diameter, the reduction with the parallax in altitude applied to
 // the observed altitude.
 #include "sight/series/moon_parallax.hpp"
-#include "sight/series/moon_place.hpp"
 #include "sight/sight_dialogue.hpp"
 
 namespace orbsight {
@@ -24,23 +23,13 @@ void Sight::compute_moon() {
   close_body_sight("press any key to continue", "orbhub");
 }
 
-void Sight::compute_moon_place() {
-  const MoonPlace moon = moon_place(time_base_values(), limb_sign);
-  horizontal_parallax = moon.horizontal_parallax;
-  limb_correction = moon.limb_correction;
-  body_distance = moon.distance;
-  body_longitude = moon.longitude;
-  body_latitude = moon.latitude;
-  sha = moon.sha;
-  declination = moon.declination;
-}
+void Sight::compute_moon_place() { place = place_of("MOON"); }
 
 // The Moon's place is geocentric; seen from the surface it stands lower by
 // up to a degree, so the observed altitude gains the parallax in altitude
 // before the intercept is formed.
 void Sight::apply_moon_parallax() {
-  parallax_in_altitude = moon_parallax_in_altitude(horizontal_parallax, observed_altitude);
-  observed_altitude += parallax_in_altitude;
+  parallax_in_altitude = moon_parallax_in_altitude(place.horizontal_parallax, correction.observed_altitude);
 }
 
 }  // namespace orbsight

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/notation.hpp"
-#include "sight/series/altitude_corrections.hpp"
 #include "sight/sight_dialogue.hpp"
 
 namespace orbsight {
@@ -42,8 +41,6 @@ void Sight::enter_observation() {
   correct_altitude();
 }
 
-void Sight::correct_altitude() {
-  observed_altitude = corrected_altitude(sextant_altitude, height_of_eye).observed_altitude;
-}
+void Sight::correct_altitude() { correction = corrected_altitude(sextant_altitude, height_of_eye); }
 
 }  // namespace orbsight

@@ -19,8 +19,7 @@ PlanetScreen screen_of(Sight::Planet planet) {
     case Sight::Planet::mars: return {true, "press any key to continue "};
     case Sight::Planet::venus: return {false, "press any key to continue"};
     case Sight::Planet::jupiter: return {true, "press a key to continue"};
-    case Sight::Planet::saturn:
-      break;
+    case Sight::Planet::saturn: break;
   }
   return {true, "press any key to continue"};
 }
@@ -47,14 +46,7 @@ void Sight::compute_venus() { reduce_planet(Planet::venus); }
 void Sight::compute_jupiter() { reduce_planet(Planet::jupiter); }
 void Sight::compute_saturn() { reduce_planet(Planet::saturn); }
 
-void Sight::compute_planet_place(Planet planet) {
-  const PlanetPlace place = planet_place(planet, time_base_values(), EquatorialXyz{sun_x, sun_y, sun_z});
-  body_longitude = place.longitude;
-  body_latitude = place.latitude;
-  body_distance = place.distance;
-  sha = place.sha;
-  declination = place.declination;
-}
+void Sight::compute_planet_place(Planet planet) { place = place_of(planet_name(planet)); }
 
 void Sight::reduce_planet(Planet planet) {
   const PlanetScreen screen = screen_of(planet);

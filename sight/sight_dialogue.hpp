@@ -6,16 +6,18 @@
 // The program-wide values of one sight live in Sight; the routines without
 // arguments are its member functions and read and write those values. The
 // arithmetic is that of sight/series: each step hands it the values it
-// needs and keeps the result in the values the screens print and the later
-// steps read. All values start at zero and all texts empty.
+// needs and keeps its result as the series returns it (the time base, the
+// body's place, the altitude corrections, Hc and Zn), which the screens
+// print and the later steps read. All values start at zero and all texts
+// empty.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "common/console.hpp"
-#include "sight/series/planet_place.hpp"
-#include "sight/series/time_base.hpp"
+#include "sight/series/altitude_azimuth.hpp"
+#include "sight/series/altitude_corrections.hpp"
+#include "sight/series/body_place.hpp"
 
 namespace orbsight {
 
@@ -32,9 +34,9 @@ struct Sight {
   float date_month = 0;
   float date_day = 0;
   float date_year = 0;
-  double gmt_hours = 0;   // Greenwich time, decimal hours
-  double latitude = 0;    // assumed latitude, degrees, north positive
-  double longitude = 0;   // assumed longitude, degrees, west positive
+  double gmt_hours = 0;      // Greenwich time, decimal hours
+  double latitude = 0;       // assumed latitude, degrees, north positive
+  double longitude = 0;      // assumed longitude, degrees, west positive
   float reduction_mode = 0;  // 1 full sight reduction, 2 altitude and azimuth
   std::string body_name;     // "SUN", "MOON" or "PLANETS"; empty for stars
   double limb_sign = 0;      // +1 lower limb, -1 upper limb, 0 not asked
@@ -43,52 +45,26 @@ struct Sight {
   bool stored_file_missing = false;
 
   // --- Observation -------------------------------------------------------
-  double height_of_eye = 0;      // feet
-  std::string sextant_text;      // dd:mm:ss as typed
-  double sextant_altitude = 0;   // Hs, degrees
-  double observed_altitude = 0;  // Ho, degrees (dip and refraction applied)
+  double height_of_eye = 0;     // feet
+  std::string sextant_text;     // dd:mm:ss as typed
+  double sextant_altitude = 0;  // Hs, degrees
+  // Dip and refraction of the reading and the observed altitude they make.
+  AltitudeCorrection correction{};
+  // The Moon's parallax in altitude, degrees, added to the observed
+  // altitude before its intercept; 0 for every other body.
+  double parallax_in_altitude = 0;
+  // Ho, degrees: dip, refraction and the Moon's parallax applied.
+  [[nodiscard]] double observed_altitude() const { return correction.observed_altitude + parallax_in_altitude; }
 
-  // --- Time base ---------------------------------------------------------
-  double day_number = 0;      // days from J2000.0, time of day included
-  double century_number = 0;  // 1 + day_number / 36525
-  double julian_date = 0;
-  double gha_aries = 0;       // 0 <= value < 360
-  // Mean elements, degrees, rate * day_number + value at day 0.
-  double moon_l = 0;
-  double moon_m = 0;
-  double moon_f = 0;
-  double sun_l = 0;
-  double moon_d = 0;
-  double sun_m = 0;
-  double venus_m = 0;
-  double venus_f = 0;
-  double mars_m = 0;
-  double mars_f = 0;
-  double jupiter_l = 0;
-  double jupiter_m = 0;
-  double saturn_l = 0;
-  double saturn_m = 0;
-  double venus_l = 0;
-  double mars_l = 0;
-  double moon_node = 0;      // moon_l - moon_f, not reduced
-  double obliquity = 0;      // obliquity of the ecliptic with its node term
-  double nutation_term = 0;  // subtracted from ecliptic longitudes
-
-  // --- The body's place ----------------------------------------------------
-  double sun_x = 0;  // the Sun's geocentric equatorial coordinates, AU
-  double sun_y = 0;
-  double sun_z = 0;
-  double sha = 0;              // sidereal hour angle, degrees
-  double declination = 0;      // degrees, north positive
-  double limb_correction = 0;  // semi-diameter times limb_sign, degrees
-  double body_longitude = 0;   // ecliptic longitude (Moon geocentric, planets heliocentric)
-  double body_latitude = 0;    // ecliptic latitude
-  double body_distance = 0;    // AU
-  double horizontal_parallax = 0;  // the Moon's, degrees
+  // --- The instant and the body's place, as sight/series gives them -------
+  // Day counts, mean elements, obliquity, nutation term and GHA of Aries.
+  TimeBase time{};
+  // The body's sidereal hour angle, declination, limb correction (the
+  // semi-diameter times limb_sign) and the Moon's horizontal parallax.
+  SkyPlace place{};
 
   // --- Results of the reduction ------------------------------------------
-  double computed_altitude = 0;  // Hc, degrees
-  double azimuth = 0;            // Zn, 0..360
+  AltitudeAzimuth reduced{};     // Hc and Zn
   double intercept_minutes = 0;  // negative towards the body
 
   // --- The sight log -------------------------------------------------------
@@ -124,18 +100,9 @@ struct Sight {
   void correct_altitude();
 
   // --- Time base -----------------------------------------------------------
-  // The Julian date (shown), then the elements.
+  // The time base of the entered date and Greenwich time, then its Julian
+  // date shown where the cursor stands.
   void compute_time_base();
-  void compute_julian_date(float month, float day, float year);
-  // The arithmetic of the two above without the screen: day_number,
-  // century_number and julian_date from the date and gmt_hours; the mean
-  // elements, obliquity, nutation term and GHA of Aries from day_number.
-  void compute_day_numbers(float month, float day, float year);
-  void compute_elements();
-  void compute_gha_aries();
-  // The time base as the values hold it now, and the time base kept in them.
-  [[nodiscard]] TimeBase time_base_values() const;
-  void keep_elements(const MeanElements& elements);
 
   // --- Sun -----------------------------------------------------------------
   // The time base, then the Sun's place.
@@ -144,6 +111,7 @@ struct Sight {
   void compute_sun_place();
 
   // --- Reduction and display -------------------------------------------------
+  // Hc and Zn of the place from the assumed position, shown on rows 10 and 12.
   void compute_altitude_azimuth();
   void show_gha_dec();
   // Computes the intercept and prints it with its direction on row 16; the
@@ -166,28 +134,19 @@ struct Sight {
 
   // The star catalog read into rows of name, declination text, SHA text;
   // read anew before each star-name prompt.
-  std::array<std::array<std::string, 3>, 50> star_table;
-  // Asks for the star's name until it is found; leaves its mean place in
-  // `sha` and `declination`.
+  StarTable star_table;
+  // Asks for the star's name until it is found; leaves its place, brought
+  // to the date of the sight, in `place`. Needs the time base first.
   void ask_star();
-  // Brings the mean place in `sha` and `declination` to the date of the
-  // sight: precession, nutation and the annual term.
-  void bring_star_to_date();
 
-  // The Moon's place (steps after the time base and the Sun): ecliptic
-  // longitude, latitude, distance, horizontal parallax, semi-diameter,
-  // then `sha` and `declination`.
+  // The Moon's place, after the time base.
   void compute_moon_place();
-  // The Moon's parallax in altitude, degrees, added to the observed
-  // altitude before its intercept.
-  double parallax_in_altitude = 0;
+  // Adds the Moon's parallax in altitude to the observed altitude.
   void apply_moon_parallax();
 
   using Planet = orbsight::Planet;
-  // The planet's heliocentric place from its series in body_longitude,
-  // body_latitude and body_distance, turned into `sha` and `declination`
-  // with the Sun's coordinates, fixed corrections applied. Needs the time
-  // base and the Sun computed first.
+  // The planet's geocentric place, fixed corrections applied, after the
+  // time base.
   void compute_planet_place(Planet planet);
   // A whole planet sight, from the cleared screen to the menu.
   [[noreturn]] void reduce_planet(Planet planet);
@@ -196,7 +155,9 @@ struct Sight {
   // column 5, a key, a cleared white-on-black screen, and the menu.
   [[noreturn]] void close_body_sight(std::string_view closing_line, std::string_view menu_name);
 
-  // ======================================================================
+ private:
+  // The place of the Sun, the Moon or a planet by its name, for `time`.
+  [[nodiscard]] SkyPlace place_of(std::string_view body) const;
 };
 
 // The program's dialogue, as run by main and by the tests.

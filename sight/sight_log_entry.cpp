@@ -46,9 +46,9 @@ void Sight::log_sight() {
   if (is_dms_text(sextant_text)) entry.hs_text = sextant_text;
   entry.lat_n = latitude;
   entry.lon_w = longitude;
-  entry.ho_deg = observed_altitude + limb_correction;
-  entry.hc_deg = computed_altitude;
-  entry.zn_deg = azimuth;
+  entry.ho_deg = observed_altitude() + place.limb_correction;
+  entry.hc_deg = reduced.computed_altitude;
+  entry.zn_deg = reduced.azimuth;
   // The program's intercept is negative toward the body; the log's positive.
   entry.intercept_nm = -intercept_minutes;
   // Whatever the reason (the header lacks a column, the disk is full), a

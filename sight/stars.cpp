@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/text_value.hpp"
-#include "sight/series/star_catalog.hpp"
 #include "sight/series/star_place.hpp"
 #include "sight/sight_dialogue.hpp"
 
@@ -17,15 +16,13 @@ namespace {
 // How long the not-found message stays before the screen is cleared.
 constexpr std::chrono::milliseconds not_found_pause{1500};
 
-constexpr std::string_view not_found_message =
-    " ******** IS NOT IN THE FILE ******** CHECK SPELLING!! ********";
+constexpr std::string_view not_found_message = " ******** IS NOT IN THE FILE ******** CHECK SPELLING!! ********";
 
 }  // namespace
 
 void Sight::compute_star() {
   compute_time_base();
   ask_star();
-  bring_star_to_date();
   compute_altitude_azimuth();
   show_gha_dec();
   if (reduction_mode == 1.0f) {
@@ -46,10 +43,9 @@ void Sight::ask_star() {
     con.input("WHAT STAR", answer);
     con.print_line("          ");
     answer = orb::to_upper(answer);
-    const std::optional<StarPlace> place = find_star(answer, star_table, century_number - star_catalog_epoch);
-    if (place) {
-      sha = place->sha;
-      declination = place->declination;
+    const std::optional<StarPlace> found = star_place(answer, star_table, time);
+    if (found) {
+      place = SkyPlace{found->sha, found->declination};
       log_body = answer;
       return;
     }
@@ -57,12 +53,6 @@ void Sight::ask_star() {
     con.pause(not_found_pause);
     con.cls();
   }
-}
-
-void Sight::bring_star_to_date() {
-  const StarPlace place = star_to_date(StarPlace{sha, declination}, time_base_values());
-  sha = place.sha;
-  declination = place.declination;
 }
 
 }  // namespace orbsight

@@ -1,8 +1,6 @@
-// The Sun's place for the instant of the sight (sight/series/sun_place),
-// kept in the program's values: the reduced mean longitude, the Sun's
-// equatorial coordinates, sidereal hour angle, declination and the
-// semi-diameter signed for the limb.
-#include "sight/series/sun_place.hpp"
+// The Sun's place for the instant of the sight (sight/series/sun_place):
+// sidereal hour angle, declination and the semi-diameter signed for the
+// limb.
 #include "sight/sight_dialogue.hpp"
 
 namespace orbsight {
@@ -12,15 +10,6 @@ void Sight::compute_sun() {
   compute_sun_place();
 }
 
-void Sight::compute_sun_place() {
-  const SunPlace sun = sun_place(time_base_values(), limb_sign);
-  sun_l = sun.mean_longitude;
-  sun_x = sun.geocentric.x;
-  sun_y = sun.geocentric.y;
-  sun_z = sun.geocentric.z;
-  limb_correction = sun.limb_correction;
-  sha = sun.sha;
-  declination = sun.declination;
-}
+void Sight::compute_sun_place() { place = place_of("SUN"); }
 
 }  // namespace orbsight

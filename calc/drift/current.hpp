@@ -8,13 +8,10 @@
 // Everything is computed in double precision with the full double pi.
 #pragma once
 
-#include <numbers>
-
-#include "common/direction.hpp"
+#include "common/angles.hpp"
 
 namespace drift {
 
-inline constexpr double deg_to_rad = std::numbers::pi / 180.0;
 // Two latitudes closer than this (degrees) are taken as equal, and the run
 // between them as along the parallel.
 inline constexpr double same_latitude = 1e-9;
@@ -29,7 +26,7 @@ double meridional_parts(double latitude);
 // The longitude difference from lon1 to lon2 (west positive), east
 // positive, reduced to -180 < result <= 180 degrees: the shorter way round,
 // so 179 W to 179 E is 2 degrees to the west (-2).
-using orb::longitude_difference;
+using orb::angle_difference;
 
 // The rhumb line (Mercator sailing) from one position to another.
 struct Leg {

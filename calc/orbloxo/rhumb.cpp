@@ -56,7 +56,7 @@ double course_of(const RhumbLine& r, double rad_per_deg) {
 RhumbLine rhumb_line(double lat1, double lo1, double lat2, double lo2, const RhumbConstants& k) {
   RhumbLine r;
   r.dlat = lat2 - lat1;
-  r.dlon = longitude_difference(lo1, lo2);
+  r.dlon = angle_difference(lo1, lo2);
   const double term2 = meridional_term(lat2, k);
   const double term1 = meridional_term(lat1, k);
   r.dmp = std::log(term1 / term2);

@@ -3,7 +3,7 @@
 // positive; longitudes in decimal degrees, west positive.
 #pragma once
 
-#include "common/direction.hpp"
+#include "common/angles.hpp"
 
 namespace orbloxo {
 
@@ -26,12 +26,12 @@ bool latitude_within_poles(double latitude, const RhumbConstants& k);
 // Departure minus destination longitude, reduced to (-180, 180]: the
 // shorter way round, across the 180th meridian where that is shorter.
 // Positive when the destination lies to the east.
-using orb::longitude_difference;
+using orb::angle_difference;
 
 // The steps of one sailing.
 struct RhumbLine {
   double dlat = 0;     // lat2 - lat1, degrees
-  double dlon = 0;     // longitude_difference(lo1, lo2), degrees
+  double dlon = 0;     // angle_difference(lo1, lo2), degrees
   double dmp = 0;      // difference of meridional parts, radians
   double dlo_rad = 0;  // dlon in radians
   double course = 0;   // degrees, 360 for due north, 0 when the points coincide

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "common/angles.hpp"
 #include "common/degenerate_angles.hpp"
-#include "common/direction.hpp"
 #include "common/no_result.hpp"
 #include "common/notation.hpp"
 
@@ -98,7 +98,7 @@ std::string_view Track::compute_position() {
 }
 
 float wrap_longitude(float longitude) {
-  const auto wrapped = static_cast<float>(orb::angle_180(double(longitude)));
+  const auto wrapped = static_cast<float>(orb::to_180(double(longitude)));
   return wrapped == -180.0f ? 180.0f : wrapped;
 }
 

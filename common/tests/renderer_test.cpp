@@ -213,7 +213,8 @@ TEST(Renderer, OneRowShortWithoutABlankRowShowsTheNoticeUntilOneFrees) {
   EXPECT_EQ(r.frame(s), "");
   EXPECT_EQ(r.leave(s), "\x1b[0m\r\n");
   s.clear();  // the cursor on row 1: row 2 is left out
-  EXPECT_EQ(r.frame(s), "\x1b[0m\x1b[H\x1b[2J\x1b[0;37;40m\x1b[K" + repeat("\r\n\x1b[K", 23));
+  // After leaving, the terminal is not known: the cursor hidden again.
+  EXPECT_EQ(r.frame(s), "\x1b[?25l\x1b[0m\x1b[H\x1b[2J\x1b[0;37;40m\x1b[K" + repeat("\r\n\x1b[K", 23));
   // Text on the last row is on the terminal's last row: the cursor goes
   // below it by a line feed.
   put_at(s, 25, 1, "last");
@@ -223,15 +224,17 @@ TEST(Renderer, OneRowShortWithoutABlankRowShowsTheNoticeUntilOneFrees) {
 
 TEST(Renderer, LeavesTheCursorBelowTheLastRowOfText) {
   {
+    // No text: cleared in the shell's colours, the cursor at the top left.
     const Screen cleared;
     Drawn d(cleared);
-    EXPECT_EQ(d.renderer.leave(cleared), "\x1b[0m\x1b[H");
+    EXPECT_EQ(d.renderer.leave(cleared), "\x1b[0m\x1b[H\x1b[2J");
   }
   {
+    // The rows below the text are erased in the shell's colours.
     Screen s;
     put_at(s, 3, 10, "result");
     Drawn d(s);
-    EXPECT_EQ(d.renderer.leave(s), "\x1b[0m\x1b[4H");
+    EXPECT_EQ(d.renderer.leave(s), "\x1b[0m\x1b[4H\x1b[J");
   }
   {
     Screen s;
@@ -239,6 +242,27 @@ TEST(Renderer, LeavesTheCursorBelowTheLastRowOfText) {
     Drawn d(s);  // row 25 drawn last: the cursor stays on it
     EXPECT_EQ(d.renderer.leave(s), "\x1b[0m\r\n");  // the screen scrolls up one row
   }
+}
+
+TEST(Renderer, EndsWithTheLastFrameThenLeaves) {
+  Screen s;
+  put_at(s, 1, 1, "ORBFIX");
+  put_at(s, 25, 5, "Q End");
+  Drawn d(s);
+  // A screen cleared on the way out, whatever its colours, is not drawn in
+  // them: only the shell's clear follows, from the top left.
+  Screen cleared;
+  cleared.set_colours(Colours{7, 1});
+  cleared.clear();
+  EXPECT_EQ(d.renderer.end(cleared), "\x1b[0m\x1b[H\x1b[2J");
+  // A frame after leaving (a resumed program) draws everything afresh.
+  EXPECT_EQ(d.renderer.frame(cleared).substr(0, 17), "\x1b[?25l\x1b[0m\x1b[H\x1b[2J");
+
+  // Text changed at the end is drawn first, then the cursor goes below it.
+  Drawn e(s);
+  Screen last = s;
+  put_at(last, 2, 1, "bye");
+  EXPECT_EQ(e.renderer.end(last), "\x1b[2Hbye\x1b[0m\x1b[25H\n");
 }
 
 TEST(PlainText, TwentyFiveLinesWithoutTrailingBlanks) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 
 namespace orbfix {
 

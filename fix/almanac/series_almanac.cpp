@@ -39,7 +39,7 @@ orbsight::TimeBase time_at(const UtcTime& utc, double dut1_s) {
                              gmt_hours);
 }
 
-// The body's place as its sight computes it; canonical names are always
+// The body's place as its sight computes it; a canonical name is always
 // found.
 orbsight::SkyPlace place_of(std::string_view body, const orbsight::TimeBase& time, double limb_sign,
                             const orbsight::StarTable& stars) {
@@ -66,7 +66,15 @@ std::optional<std::string> SeriesAlmanac::canonical_body(std::string_view name) 
   return found->second;
 }
 
-double SeriesAlmanac::aries_gha_deg(const UtcTime& utc, double dut1_s) const { return time_at(utc, dut1_s).gha_aries; }
+std::string SeriesAlmanac::computed_body(std::string_view body, const UtcTime& utc, double dut1_s) const {
+  if (const auto why = refusal(body, utc, dut1_s)) throw AlmanacRefusal(*why);
+  return canonical_body(body).value_or(std::string(body));
+}
+
+double SeriesAlmanac::aries_gha_deg(const UtcTime& utc, double dut1_s) const {
+  if (const auto why = time_refusal(utc, dut1_s)) throw AlmanacRefusal(*why);
+  return time_at(utc, dut1_s).gha_aries;
+}
 
 std::vector<std::string> SeriesAlmanac::bodies() const {
   std::vector<std::string> out(solar_system.begin(), solar_system.end());
@@ -77,7 +85,8 @@ std::vector<std::string> SeriesAlmanac::bodies() const {
   return out;
 }
 
-BodyPlace SeriesAlmanac::place(std::string_view body, const UtcTime& utc, double dut1_s) const {
+BodyPlace SeriesAlmanac::place(std::string_view name, const UtcTime& utc, double dut1_s) const {
+  const std::string body = computed_body(name, utc, dut1_s);
   const orbsight::TimeBase time = time_at(utc, dut1_s);
   // With the lower limb the limb correction is the semi-diameter.
   const orbsight::SkyPlace s = place_of(body, time, 1, star_table_);
@@ -108,9 +117,10 @@ AltitudeCorrections SeriesAlmanac::corrections(const Observation& obs, double, d
 }
 
 AltitudeCorrections SeriesAlmanac::reduction(const Observation& obs, ReducedSight* place) const {
+  const std::string body = computed_body(obs.body, obs.utc, obs.dut1_s);
   const double limb_sign = obs.limb == 'L' ? 1.0 : obs.limb == 'U' ? -1.0 : 0.0;
   const orbsight::TimeBase time = time_at(obs.utc, obs.dut1_s);
-  const orbsight::SkyPlace s = place_of(obs.body, time, limb_sign, star_table_);
+  const orbsight::SkyPlace s = place_of(body, time, limb_sign, star_table_);
   // The reading to the altitude above the horizon the dip is taken from:
   // off the sea horizon there is no dip (a height of eye of nothing).
   const SextantCorrections first = sextant_corrections(obs.horizon, obs.hs_deg, obs.ie_min, obs.personal_error_min, 0);
@@ -129,13 +139,13 @@ AltitudeCorrections SeriesAlmanac::reduction(const Observation& obs, ReducedSigh
   k.refraction_min = c.refraction_minutes;
   k.refraction_standard = true;
   k.absent.emplace_back("no temperature and pressure: refraction for standard air");
-  if (obs.body == "SUN" || obs.body == "MOON") k.sd_min = s.limb_correction * 60.0;
-  if (obs.body == "MOON") {
+  if (body == "SUN" || body == "MOON") k.sd_min = s.limb_correction * 60.0;
+  if (body == "MOON") {
     const double parallax = orbsight::moon_parallax_in_altitude(s.horizontal_parallax, ho);
     k.parallax_min = parallax * 60.0;
     ho += parallax;
     k.absent.emplace_back("no augmentation of the Moon's semi-diameter");
-  } else if (obs.body == "SUN") {
+  } else if (body == "SUN") {
     k.absent.emplace_back("no Sun parallax");
   }
   // The sight program's intercept is Hc - limb correction - Ho: the limb

@@ -8,12 +8,15 @@
 // the Sun and the Moon, the Moon's parallax in altitude; the index error
 // of the log is subtracted from Hs first. The stars have neither
 // semi-diameter nor parallax; the planets are taken as points.
+//
+// A body it does not know, or a moment outside the years the almanacs
+// cover, is refused as the interface says: AlmanacRefusal is thrown.
 #pragma once
 
 #include <string>
 #include <unordered_map>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "sight/series/star_catalog.hpp"
 
 namespace orbfix {
@@ -30,6 +33,9 @@ class SeriesAlmanac final : public Almanac {
   [[nodiscard]] AltitudeCorrections corrections(const Observation& obs, double lat_n, double lon_w) const override;
 
  private:
+  // The canonical name of `body` when the almanac computes its place at
+  // `utc`; throws AlmanacRefusal with Almanac::refusal's sentence otherwise.
+  [[nodiscard]] std::string computed_body(std::string_view body, const UtcTime& utc, double dut1_s) const;
   // The reduction of one observation as the sight program makes it: its
   // corrections, and the place and Ho into `place` when given.
   AltitudeCorrections reduction(const Observation& obs, ReducedSight* place) const;

@@ -9,7 +9,7 @@
 #include "fix/command/almanac_page_text.hpp"
 #include "fix/command/json_output.hpp"
 #include "fix/command/page_text_parts.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/columns.hpp"
 

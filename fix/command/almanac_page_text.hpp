@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "fix/almanac/almanac_page.hpp"
+#include "fix/days_work/almanac_page.hpp"
 
 namespace orbfix {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "fix/almanac/precise/time_scales.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 #include "fix/text/angle_reader.hpp"
 #include "fix/text/number_reader.hpp"
 
@@ -36,7 +36,7 @@ UtcTime moment(std::string_view text) {
 }
 
 void check_moment(const UtcTime& t, double dut1_s) {
-  if (const auto why = precise::time_refusal(t, dut1_s)) throw precise::Refusal(*why);
+  if (const auto why = precise::time_refusal(t, dut1_s)) throw AlmanacRefusal(*why);
 }
 
 int refuse(std::ostream& err, const std::string& message, const char* usage) {

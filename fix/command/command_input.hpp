@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "fix/almanac/precise/refusal.hpp"
-#include "fix/model/utc_time.hpp"
+#include "fix/ground/almanac.hpp"
+#include "fix/ground/utc_time.hpp"
 #include "fix/text/angle_reader.hpp"
 
 namespace orbfix {
@@ -46,7 +46,7 @@ int refused_or_run(std::ostream& err, const char* usage, Command command) {
     return command();
   } catch (const InputError& e) {
     return refuse(err, e.message, usage);
-  } catch (const precise::Refusal& e) {
+  } catch (const AlmanacRefusal& e) {
     return refuse(err, e.what(), nullptr);
   }
 }

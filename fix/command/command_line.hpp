@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "fix/model/utc_time.hpp"
+#include "fix/ground/utc_time.hpp"
 
 namespace orbfix {
 
@@ -129,17 +129,6 @@ struct ParsedCommand {
 
 // `args` without the program name.
 ParsedCommand parse_command_line(const std::vector<std::string>& args);
-
-// The checks of the values, shared by the command line and the
-// interactive program: the value, or nothing for a text that is not one.
-// A true course made good, 0 to 360 degrees (360 is taken as 0), in the
-// notation of every angle (fix/text/angle_reader.hpp).
-std::optional<double> course_value(std::string_view text);
-// A speed made good, 0 to 60 knots.
-std::optional<double> speed_value(std::string_view text);
-// What the checks ask for, in the words of their messages.
-inline constexpr const char* speed_rule = "a speed from 0 to 60 knots";
-inline constexpr const char* time_rule = "a time (YYYY-MM-DDTHH:MM:SSZ)";
 
 // An output file name that means standard output: "-" or /dev/stdout. Such
 // an output is written there directly, and alone: the report is not printed.

@@ -6,7 +6,8 @@
 
 #include "fix/command/command_input.hpp"
 #include "fix/command/command_parts.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
+#include "fix/text/value_readers.hpp"
 
 namespace orbfix {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fix/almanac/compass_check.hpp"
+#include "fix/days_work/compass_check.hpp"
 
 namespace orbfix {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "fix/almanac/lunar_distance.hpp"
 #include "fix/command/command_line.hpp"
+#include "fix/days_work/lunar_distance.hpp"
 
 namespace orbfix {
 

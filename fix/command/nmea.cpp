@@ -13,7 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "fix/model/utc_time.hpp"
+#include "common/angles.hpp"
+#include "fix/ground/utc_time.hpp"
 #include "fix/text/number_reader.hpp"
 
 namespace orbfix {
@@ -61,11 +62,7 @@ std::string nmea_sentence(std::string_view fields) {
 
 std::string nmea_latitude(double lat_n) { return degrees_minutes_field(lat_n, 2, 'N', 'S'); }
 
-std::string nmea_longitude(double lon_w) {
-  double lon = std::remainder(lon_w, 360.0);
-  if (lon == -180.0) lon = 180.0;
-  return degrees_minutes_field(lon, 3, 'W', 'E');
-}
+std::string nmea_longitude(double lon_w) { return degrees_minutes_field(orb::to_180(lon_w), 3, 'W', 'E'); }
 
 std::string nmea_fix_sentences(const FixResult& fix) {
   if (!fix.has_fix) return "";

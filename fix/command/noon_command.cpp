@@ -6,7 +6,7 @@
 #include "fix/command/command_input.hpp"
 #include "fix/command/command_line.hpp"
 #include "fix/command/noon_report.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 #include "fix/text/number_reader.hpp"
 
 namespace orbfix {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "fix/almanac/noon_sight.hpp"
+#include "fix/days_work/noon_sight.hpp"
 
 namespace orbfix {
 

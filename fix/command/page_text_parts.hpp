@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "fix/almanac/almanac_page.hpp"
+#include "fix/days_work/almanac_page.hpp"
 
 namespace orbfix {
 

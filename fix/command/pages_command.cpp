@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/command/almanac_pages_svg.hpp"
+#include "fix/command/almanac_spread.hpp"
 #include "fix/command/command_input.hpp"
 #include "fix/command/command_line.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 #include "fix/sheet/pdf_document.hpp"
 #include "fix/sheet/sheet_file.hpp"
 #include "fix/text/number_reader.hpp"

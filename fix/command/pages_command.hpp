@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "fix/almanac/almanac_page.hpp"
 #include "fix/command/command_line.hpp"
+#include "fix/days_work/almanac_page.hpp"
 
 namespace orbfix {
 

@@ -8,6 +8,7 @@
 #include "fix/almanac/almanac_factory.hpp"
 #include "fix/command/checked_input.hpp"
 #include "fix/command/report.hpp"
+#include "fix/text/value_readers.hpp"
 
 namespace orbfix {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/fix_result.hpp"
 #include "fix/model/shot_run.hpp"
 #include "fix/model/sight_working.hpp"

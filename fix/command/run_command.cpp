@@ -14,7 +14,7 @@
 #include "fix/command/lunar_command.hpp"
 #include "fix/command/nmea.hpp"
 #include "fix/command/noon_command.hpp"
-#include "fix/command/page_plan_command.hpp"
+#include "fix/command/page_and_plan_command.hpp"
 #include "fix/command/pages_command.hpp"
 #include "fix/command/place_command.hpp"
 #include "fix/command/polaris_command.hpp"

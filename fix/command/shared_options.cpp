@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/text/number_reader.hpp"
 
 namespace orbfix {

@@ -7,7 +7,7 @@
 
 #include "fix/command/json_output.hpp"
 #include "fix/command/sight_plan_text.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/columns.hpp"
 

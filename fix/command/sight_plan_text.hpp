@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "fix/almanac/sight_planner.hpp"
+#include "fix/days_work/sight_planner.hpp"
 
 namespace orbfix {
 

@@ -9,7 +9,7 @@
 // north, in horizon radii.
 #pragma once
 
-#include "fix/almanac/sight_planner.hpp"
+#include "fix/days_work/sight_planner.hpp"
 
 namespace orbfix {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <numbers>
 
+#include "common/angles.hpp"
 #include "fix/command/sky_disc.hpp"
 #include "fix/sheet/label_placement.hpp"
 #include "fix/sheet/pdf_document.hpp"
@@ -126,8 +126,8 @@ void draw_moon(Page& p, const PlanData& plan) {
   const PlannedBody& m = plan.moon;
   const DiscPoint d = disc_point(m.hc, m.zn);
   const double x = Page::px(d), y = Page::py(d), r = 2.6;
-  const double toward = bright_limb_direction(m, plan.sun) * 180.0 / std::numbers::pi;
-  const double i = plan.moon_phase_angle_deg * std::numbers::pi / 180.0;
+  const double toward = bright_limb_direction(m, plan.sun) / orb::degree;
+  const double i = plan.moon_phase_angle_deg * orb::degree;
   const double rx = r * std::fabs(std::cos(i));
   // Drawn with the lit side to the right (+x on the page), then turned:
   // the page's angle of the bright limb is `toward` from up, clockwise.

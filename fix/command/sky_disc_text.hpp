@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "fix/almanac/sight_planner.hpp"
+#include "fix/days_work/sight_planner.hpp"
 
 namespace orbfix {
 

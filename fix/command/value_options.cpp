@@ -9,25 +9,14 @@
 #include "fix/command/command_input.hpp"
 #include "fix/command/command_parts.hpp"
 #include "fix/command/shared_options.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 #include "fix/model/sight_log.hpp"
 #include "fix/text/angle_reader.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/number_reader.hpp"
+#include "fix/text/value_readers.hpp"
 
 namespace orbfix {
-
-std::optional<double> course_value(std::string_view text) {
-  const auto d = read_angle(text, AngleKind::direction).degrees;
-  if (!d) return std::nullopt;
-  return *d == 360 ? 0.0 : *d;
-}
-
-std::optional<double> speed_value(std::string_view text) {
-  const auto d = decimal_number(text);
-  if (!d || *d < 0 || *d > 60) return std::nullopt;
-  return d;
-}
 
 // The values every command may take, each read where it is given.
 namespace {

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "fix/ground/utc_time.hpp"
 #include "fix/model/sight_working.hpp"
-#include "fix/model/utc_time.hpp"
 
 namespace orbfix {
 

@@ -1,5 +1,5 @@
 // Which catalogue bodies fit a sextant altitude at a place and time: the
-// bodies of the almanac's catalogue (fix/model/almanac.hpp, bodies()) near
+// bodies of the almanac's catalogue (fix/ground/almanac.hpp, bodies()) near
 // the altitude (bodies_at_altitude, fix/model/sight_doubts.hpp) each taken
 // in turn for the observed one, the sight's Hs reduced as that body (its
 // own index error, dip, refraction, semi-diameter and parallax) and its
@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/fix_result.hpp"
 #include "fix/model/sphere.hpp"
 

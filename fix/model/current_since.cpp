@@ -2,20 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "common/angles.hpp"
 #include "fix/model/rhumb_run.hpp"
 
 namespace orbfix {
 
 namespace {
 
-constexpr double radians = std::numbers::pi / 180.0;
-
 // u' C u for the unit vector u at `deg` from north toward east.
 double variance_along(const Covariance& c, double deg) {
-  const double n = std::cos(deg * radians);
-  const double e = std::sin(deg * radians);
+  const double n = orb::cosd(deg);
+  const double e = orb::sind(deg);
   return c.nn * n * n + 2.0 * c.ne * n * e + c.ee * e * e;
 }
 
@@ -30,8 +28,8 @@ std::optional<Current> current_since(const FixPoint& earlier, const FixPoint& la
 
   // The run's covariance: along the heading and across it.
   const double along = run.speed_sigma * run_nm;
-  const double across = std::tan(run.heading_sigma_deg * radians) * run_nm;
-  const double h = run.heading_deg * radians;
+  const double across = std::tan(run.heading_sigma_deg * orb::degree) * run_nm;
+  const double h = run.heading_deg * orb::degree;
   const double ch = std::cos(h), sh = std::sin(h);
   Covariance c{earlier.covariance.nn + later.covariance.nn, earlier.covariance.ne + later.covariance.ne,
                earlier.covariance.ee + later.covariance.ee};
@@ -47,7 +45,7 @@ std::optional<Current> current_since(const FixPoint& earlier, const FixPoint& la
   out.drift_kn = set.distance_nm / hours;
   out.sigma_kn = std::sqrt(std::max(0.0, variance_along(c, set.course_deg))) / hours;
   const double across_nm = std::sqrt(std::max(0.0, variance_along(c, set.course_deg + 90.0)));
-  out.sigma_set_deg = set.distance_nm > 0 ? std::min(180.0, across_nm / set.distance_nm / radians) : 180.0;
+  out.sigma_set_deg = set.distance_nm > 0 ? std::min(180.0, across_nm / set.distance_nm / orb::degree) : 180.0;
   out.dr_lat_n = dr.lat_n;
   out.dr_lon_w = dr.lon_w;
   return out;

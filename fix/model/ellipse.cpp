@@ -1,7 +1,8 @@
 #include "fix/model/ellipse.hpp"
 
 #include <cmath>
-#include <numbers>
+
+#include "common/angles.hpp"
 
 namespace orbfix {
 
@@ -17,7 +18,7 @@ std::optional<Ellipse> error_ellipse(const Covariance& c, double k) {
   Ellipse e;
   e.major_nm = k * std::sqrt(major);
   e.minor_nm = k * std::sqrt(minor);
-  double direction = 0.5 * std::atan2(2.0 * c.ne, c.nn - c.ee) * 180.0 / std::numbers::pi;
+  double direction = 0.5 * orb::atan2d(2.0 * c.ne, c.nn - c.ee);
   if (direction < 0.0) direction += 180.0;
   if (direction >= 180.0) direction -= 180.0;
   e.major_deg = direction;

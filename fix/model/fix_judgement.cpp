@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/angles.hpp"
 #include "fix/model/quantiles.hpp"
 
 namespace orbfix::solver {
@@ -23,7 +24,7 @@ std::optional<Consistency> consistency_of(double chi2, int used, int unknowns) {
 
 bool azimuths_surround(std::vector<double> zn_deg) {
   if (zn_deg.size() < 3) return false;
-  for (double& z : zn_deg) z = std::fmod(std::fmod(z, 360.0) + 360.0, 360.0);
+  for (double& z : zn_deg) z = orb::to_360(z);
   std::sort(zn_deg.begin(), zn_deg.end());
   double widest = 360.0 - zn_deg.back() + zn_deg.front();
   for (std::size_t i = 1; i < zn_deg.size(); ++i) widest = std::max(widest, zn_deg[i] - zn_deg[i - 1]);

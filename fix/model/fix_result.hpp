@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "fix/ground/utc_time.hpp"
 #include "fix/model/rare_value.hpp"
-#include "fix/model/utc_time.hpp"
 
 namespace orbfix {
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <set>
 #include <string>
 
+#include "common/angles.hpp"
 #include "fix/model/body_search.hpp"
 #include "fix/model/fix_judgement.hpp"
 #include "fix/model/fix_warnings.hpp"
@@ -33,7 +33,9 @@ using solver::Solution;
 // A stationary fix from sights spanning longer than this is warned of,
 // and its residuals' trend in time tested.
 constexpr double stationary_span_s = 30.0 * 60.0;
-// A used sight's residual beyond this many standard errors is named.
+// A used sight's residual beyond this many standard errors is named: a
+// note on the residual beside the outlier rule's tests
+// (fix/model/data_snooping.hpp), not one of them.
 constexpr double named_residual_sigmas = 3.0;
 // A sight left out with a residual beyond this (minutes of arc) may be of
 // another body: the catalogue is searched within this many of its sigmas.
@@ -75,7 +77,7 @@ std::vector<Prepared> sight_lines(const std::vector<LoggedSight>& sights, const 
     r.ap_zn_deg = r.zn_deg;
     r.ap_intercept_nm = r.intercept_nm;
     r.run_nm = out.running ? std::fabs(out.speed_kn * p.run_hours) : 0.0;
-    r.run_course_deg = p.run_hours <= 0 ? out.course_deg : std::fmod(out.course_deg + 180.0, 360.0);
+    r.run_course_deg = p.run_hours <= 0 ? out.course_deg : orb::to_360(out.course_deg + 180.0);
     r.advanced = r.run_nm > 0;
     r.sigma_nm = advanced_sigma_nm(s.sigma_min, r.run_nm, out.course_deg, r.zn_deg, options.course_sigma_deg,
                                    options.speed_sigma_pct / 100.0);
@@ -136,11 +138,11 @@ void below_the_horizon(const Model& m, std::vector<Prepared>& prepared, const Po
 // The fix's shift for +1' on every used altitude, from the normal
 // equations of `sol`: N^-1 sum w g.
 CommonErrorSensitivity sensitivity_of(const std::vector<Prepared>& prepared, const Solution& sol) {
-  const auto k = static_cast<std::size_t>(sol.normal.size());
-  double b[solver::most_unknowns] = {};
+  const auto k = static_cast<std::size_t>(sol.normal.size);
+  double b[least_squares::most_unknowns] = {};
   for (std::size_t i = 0; i < prepared.size(); ++i) {
     if (!prepared[i].used) continue;
-    const auto g = sol.normal.coefficients(sol.rows[i]);
+    const auto g = sol.coefficients(sol.rows[i]);
     const double w = 1.0 / (prepared[i].sigma_nm * prepared[i].sigma_nm);
     for (std::size_t j = 0; j < k; ++j) b[j] += w * g[j];
   }
@@ -151,7 +153,7 @@ CommonErrorSensitivity sensitivity_of(const std::vector<Prepared>& prepared, con
   }
   CommonErrorSensitivity e;
   e.nm_per_min = std::hypot(dn, de);
-  e.toward_deg = std::fmod(std::atan2(de, dn) * 180.0 / std::numbers::pi + 360.0, 360.0);
+  e.toward_deg = orb::to_360(orb::atan2d(de, dn));
   return e;
 }
 
@@ -171,7 +173,7 @@ std::optional<Trend> trend_of(const std::vector<Prepared>& prepared, const Solut
   std::vector<double> hours, residuals, sigmas;
   for (std::size_t i = 0; i < prepared.size(); ++i) {
     if (!prepared[i].used) continue;
-    const double v = solver::adjusted_residual(sol.normal, sol.solved, sol.rows[i]);
+    const double v = sol.adjusted_residual(sol.rows[i]);
     hours.push_back(prepared[i].run_hours);
     residuals.push_back(v);
     sigmas.push_back(prepared[i].sigma_nm);
@@ -326,7 +328,7 @@ void at_the_fix(const Model& m, const std::vector<Prepared>& prepared, const std
                              " nm" + " away, at " + position_text(other->lat_n, other->lon_w));
     }
   }
-  const int unknowns = sol.normal.unknowns.common ? 3 : 2;
+  const int unknowns = sol.unknowns.common ? 3 : 2;
   if (used >= 4 && used > unknowns) out.rms_nm = std::sqrt(sum_r2 / (used - unknowns));
 }
 
@@ -402,9 +404,9 @@ Position dr_at_fix(const LoggedSight& latest, const FixResult& out) {
 
 double advanced_sigma_nm(double sigma_nm, double run_nm, double course_deg, double zn_deg, double course_sigma_deg,
                          double speed_sigma) {
-  const double angle = (zn_deg - course_deg) * std::numbers::pi / 180.0;
+  const double angle = (zn_deg - course_deg) * orb::degree;
   const double along = speed_sigma * run_nm * std::cos(angle);
-  const double across = std::tan(course_sigma_deg * std::numbers::pi / 180.0) * run_nm * std::sin(angle);
+  const double across = std::tan(course_sigma_deg * orb::degree) * run_nm * std::sin(angle);
   return std::sqrt(sigma_nm * sigma_nm + along * along + across * across);
 }
 
@@ -430,7 +432,7 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
                     out.running,
                     out.course_deg,
                     out.speed_kn,
-                    options.course_sigma_deg * std::numbers::pi / 180.0,
+                    options.course_sigma_deg * orb::degree,
                     options.speed_sigma_pct / 100.0,
                     options.stop};
   const auto stopped = [&out] {

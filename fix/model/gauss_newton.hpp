@@ -1,29 +1,18 @@
-// The iteration of the fix: each sight's row of the linearised altitude
-// equation at a trial position, the weighted normal equations of two
-// unknowns (the step north and east) or three (with an error common to
-// every altitude), and Gauss-Newton from a starting point until the step
-// settles.
+// The fix's model for the least-squares core (fix/model/least_squares.hpp):
+// each sight's row of the linearised altitude equation at a trial
+// position, with two unknowns (the step north and east) or three (with an
+// error common to every altitude), and the run's course and speed errors
+// as two more for a running fix.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <vector>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/ellipse.hpp"
+#include "fix/model/least_squares.hpp"
 #include "fix/model/sight_log.hpp"
 #include "fix/model/sphere.hpp"
-
-namespace orbfix {
-
-// Iteration: the step at which the position counts as settled, the most
-// steps taken, and the longest step (so a DR far off cannot jump across
-// the globe).
-inline constexpr double settled_step_nm = 0.01;
-inline constexpr int max_iterations = 50;
-inline constexpr double longest_step_nm = 600.0;
-
-}  // namespace orbfix
 
 namespace orbfix::solver {
 
@@ -78,45 +67,6 @@ struct Unknowns {
   bool run = false;
   [[nodiscard]] int count() const { return 2 + (common ? 1 : 0) + (run ? 2 : 0); }
 };
-inline constexpr int most_unknowns = 5;
-
-// The weighted normal equations of the used sights' rows: N = sum w g g',
-// b = sum w g r, s = sum w r^2, w = 1/sigma^2, g the row's coefficients of
-// the unknowns.
-struct Normal {
-  Unknowns unknowns;
-  double n[most_unknowns][most_unknowns] = {};
-  double b[most_unknowns] = {};
-  double s = 0;
-  [[nodiscard]] int size() const { return unknowns.count(); }
-  // The row's coefficients, in the order of the unknowns.
-  [[nodiscard]] std::array<double, most_unknowns> coefficients(const Row& r) const;
-  void add(const Row& r, double weight, double sign = 1.0);
-  // The two pseudo-observations of the run's errors, zero with standard
-  // errors `course_sigma_rad` and `speed_sigma`.
-  void add_run(double course_sigma_rad, double speed_sigma);
-};
-
-// The solution x of N x = b and N's inverse, by Cholesky's factorisation;
-// false when N is singular or nearly so (a pivot under 1e-10 of its
-// diagonal element).
-struct Solved {
-  double x[most_unknowns] = {};
-  double inverse[most_unknowns][most_unknowns] = {};
-};
-bool solve_normal(const Normal& n, Solved& out);
-
-// g' N^-1 h for the coefficients `g` and `h`: with h = g the variance,
-// over the unit weight, of the adjusted value of an observation whose row
-// is g; else the covariance of two.
-double quadratic_form(const Solved& solved, const std::array<double, most_unknowns>& g,
-                      const std::array<double, most_unknowns>& h, int size);
-
-// The residual of a row after the adjustment: r - g' x.
-double adjusted_residual(const Normal& n, const Solved& solved, const Row& r);
-
-// Chi-square at the least-squares solution of `n`: s - b' N^-1 b.
-double chi_square_of(const Normal& n, const Solved& solved);
 
 struct Solution {
   Position fix;
@@ -128,19 +78,21 @@ struct Solution {
   double chi2 = 0;  // sum of the squared residuals over sigma at `fix`
   int iterations = 0;
   std::vector<Row> rows;  // at `fix`, one per prepared sight (empty rows for those not used)
-  Normal normal;          // the normal equations at `fix`
-  Solved solved;          // and their solution
+  Unknowns unknowns;
+  least_squares::Normal normal;  // the normal equations at `fix`
+  least_squares::Solved solved;  // and their solution
+  // A row's coefficients of these unknowns; its residual after the adjustment.
+  [[nodiscard]] least_squares::Coefficients coefficients(const Row& r) const;
+  [[nodiscard]] double adjusted_residual(const Row& r) const;
 };
 
-// Gauss-Newton on the altitude residuals of the used sights from `start`:
-// each step recomputes every Hc and Zn on the sphere at the trial position
-// (carried along the run to the sight's time for a running fix), solves the
-// weighted normal equations for the step north and east (with `common`,
-// the error common to every altitude; for a running fix, the course's and
-// speed's errors too, linearised at the given run) and moves the position,
-// until the step is under settled_step_nm. The covariance is the inverse of
-// the normal matrix with the a-priori sigmas (E. M. Mikhail, "Observations
-// and Least Squares", 1976, ch. 5).
+// Gauss-Newton (least_squares::gauss_newton) on the altitude residuals of
+// the used sights from `start`, weights 1/sigma^2: each step recomputes
+// every Hc and Zn on the sphere at the trial position (carried along the
+// run to the sight's time for a running fix), solves the weighted normal equations for the step north and east (with
+// `common`, the error common to every altitude; for a running fix, the course's and speed's errors too, linearised at
+// the given run, with their a-priori sigmas as pseudo-observations) and moves the position, until the step is under
+// settled_step_nm. The covariance is the inverse of the normal matrix with the a-priori sigmas.
 Solution solve(const Model& m, const std::vector<Prepared>& prepared, Position start, bool common = false);
 
 }  // namespace orbfix::solver

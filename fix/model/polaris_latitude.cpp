@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "common/angles.hpp"
 #include "fix/model/sphere.hpp"
 #include "fix/text/angle_text.hpp"
 
@@ -11,7 +11,6 @@ namespace orbfix {
 
 namespace {
 
-constexpr double deg = std::numbers::pi / 180.0;
 constexpr double minutes_per_degree = 60.0;
 // The tables' constants (their sum is the 1 deg taken off Ho) and the
 // latitude a0 is computed for.
@@ -19,11 +18,6 @@ constexpr double a0_constant_min = 58.8;
 constexpr double a1_constant_min = 0.6;
 constexpr double a2_constant_min = 0.6;
 constexpr double a0_latitude_deg = 50.0;
-
-double degrees_0_360(double v) {
-  v = std::fmod(v, 360.0);
-  return v < 0 ? v + 360.0 : v;
-}
 
 // Polaris' SHA and polar distance at 00:00 UTC on the 15th of the month.
 struct PoleStar {
@@ -33,17 +27,17 @@ struct PoleStar {
 PoleStar pole_star(const Almanac& almanac, int year, int month) {
   const UtcTime t{year, month, 15, 0, 0, 0.0};
   const BodyPlace p = almanac.place("POLARIS", t, 0.0);
-  return {degrees_0_360(p.gha_deg - almanac.aries_gha_deg(t, 0.0)), 90.0 - p.dec_deg};
+  return {orb::to_360(p.gha_deg - almanac.aries_gha_deg(t, 0.0)), 90.0 - p.dec_deg};
 }
 
 // The second term, (1/2) p sin p sin^2 h tan(lat), minutes (p minutes).
 double second_term(double p_deg, double h_deg, double lat_deg) {
-  const double s = std::sin(h_deg * deg);
-  return 0.5 * p_deg * minutes_per_degree * std::sin(p_deg * deg) * s * s * std::tan(lat_deg * deg);
+  const double s = orb::sind(h_deg);
+  return 0.5 * p_deg * minutes_per_degree * orb::sind(p_deg) * s * s * std::tan(lat_deg * orb::degree);
 }
 
 // The first term, -p cos h, minutes.
-double first_term(double p_deg, double h_deg) { return -p_deg * minutes_per_degree * std::cos(h_deg * deg); }
+double first_term(double p_deg, double h_deg) { return -p_deg * minutes_per_degree * orb::cosd(h_deg); }
 
 }  // namespace
 
@@ -55,10 +49,10 @@ PolarisTable polaris_table(const Almanac& almanac, int year) {
   for (std::size_t m = 0; m < 12; ++m) {
     months[m] = pole_star(almanac, year, static_cast<int>(m) + 1);
     // About the first month's SHA, so that a mean across 0/360 holds.
-    sha_sum += std::remainder(months[m].sha_deg - months[0].sha_deg, 360.0);
+    sha_sum += orb::angle_difference(months[m].sha_deg, months[0].sha_deg);
     p_sum += months[m].polar_distance_deg;
   }
-  t.mean_sha_deg = degrees_0_360(months[0].sha_deg + sha_sum / 12);
+  t.mean_sha_deg = orb::to_360(months[0].sha_deg + sha_sum / 12);
   t.mean_polar_distance_deg = p_sum / 12;
   const double p0 = t.mean_polar_distance_deg;
   for (int i = 0; i <= 360; ++i) {
@@ -83,7 +77,7 @@ PolarisTable polaris_table(const Almanac& almanac, int year) {
 PolarisTableLatitude polaris_table_latitude(const PolarisTable& t, double ho_deg, double lha_aries_deg, double lat_n,
                                             int month) {
   PolarisTableLatitude out;
-  const double lha = degrees_0_360(lha_aries_deg);
+  const double lha = orb::to_360(lha_aries_deg);
   const auto i = static_cast<std::size_t>(std::floor(lha));
   const double f = lha - std::floor(lha);
   out.a0_min = t.a0_min[i] + f * (t.a0_min[std::min<std::size_t>(i + 1, 360)] - t.a0_min[i]);
@@ -105,7 +99,7 @@ std::optional<double> latitude_of_altitude(double ho_deg, double gha_deg, double
   double lat = std::clamp(start_lat_n, -highest, highest);
   for (int i = 0; i < 60; ++i) {
     const AltitudeAzimuth a = altitude_azimuth({lat, lon_w}, gha_deg, dec_deg);
-    const double slope = std::cos(a.zn_deg * deg);  // dHc/dlat
+    const double slope = orb::cosd(a.zn_deg);  // dHc/dlat
     if (std::fabs(slope) < 1e-6) return std::nullopt;
     const double step = (a.hc_deg - ho_deg) / slope;
     lat = std::clamp(lat - std::clamp(step, -10.0, 10.0), -highest, highest);
@@ -127,7 +121,7 @@ PolarisLatitude polaris_latitude(const Almanac& almanac, const Observation& obs,
     return out;
   }
   out.aries_gha_deg = almanac.aries_gha_deg(obs.utc, obs.dut1_s);
-  out.lha_aries_deg = degrees_0_360(out.aries_gha_deg - dr_lon_w);
+  out.lha_aries_deg = orb::to_360(out.aries_gha_deg - dr_lon_w);
   out.table = polaris_table_latitude(polaris_table(almanac, obs.utc.year), out.ho_deg, out.lha_aries_deg, dr_lat_n,
                                      obs.utc.month);
   const auto exact = latitude_of_altitude(out.ho_deg, p.gha_deg, p.dec_deg, dr_lon_w, out.table.lat_n);

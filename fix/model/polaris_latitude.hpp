@@ -25,7 +25,7 @@
 #include <optional>
 #include <string>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 
 namespace orbfix {
 

@@ -3,6 +3,8 @@
 #include <GeographicLib/Rhumb.hpp>
 #include <cmath>
 
+#include "common/angles.hpp"
+
 namespace orbfix {
 
 namespace {
@@ -29,8 +31,7 @@ CourseDistance run_course_distance(const Position& a, const Position& b) {
   CourseDistance out;
   out.distance_nm = s12 / metres_per_nm;
   if (out.distance_nm > 0) {
-    out.course_deg = std::fmod(azi12 + 360.0, 360.0);
-    if (out.course_deg >= 360.0) out.course_deg = 0.0;
+    out.course_deg = orb::to_360(azi12);
   }
   return out;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "fix/model/utc_time.hpp"
+#include "fix/ground/utc_time.hpp"
 
 namespace orbfix {
 

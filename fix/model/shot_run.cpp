@@ -5,6 +5,7 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "fix/model/data_snooping.hpp"
 #include "fix/model/residual_trend.hpp"
 #include "fix/model/sphere.hpp"
 #include "fix/text/angle_text.hpp"
@@ -30,11 +31,11 @@ ShotOffset shot_offset(const LoggedSight& shot, const Position& dr, const UtcTim
   return {(rs.ho_deg - altitude_azimuth(p, rs.gha_deg, rs.dec_deg).hc_deg) * 60.0, shot.obs.hs_deg - rs.ho_deg};
 }
 
-double mean_of(const std::vector<double>& v, const std::vector<bool>& use, std::optional<std::size_t> without = {}) {
+double mean_of(const std::vector<double>& v, const std::vector<bool>& use) {
   double sum = 0;
   int n = 0;
   for (std::size_t i = 0; i < v.size(); ++i) {
-    if (use[i] && i != without) {
+    if (use[i]) {
       sum += v[i];
       ++n;
     }
@@ -42,20 +43,20 @@ double mean_of(const std::vector<double>& v, const std::vector<bool>& use, std::
   return sum / n;
 }
 
-// The standard deviation about `mean` (n - 1 degrees of freedom), nothing
-// with fewer than two values.
-std::optional<double> scatter_of(const std::vector<double>& v, const std::vector<bool>& use, double mean,
-                                 std::optional<std::size_t> without = {}) {
-  double ss = 0;
-  int n = 0;
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    if (use[i] && i != without) {
-      ss += (v[i] - mean) * (v[i] - mean);
-      ++n;
-    }
+// The run's offset p fitted to the used shots' offsets `e`, every shot's
+// row 1 and every shot weighing alike (standard error `sigma`).
+struct OffsetFit {
+  least_squares::Normal normal;
+  least_squares::Solved solved;
+};
+OffsetFit offset_fit(const std::vector<double>& e, const std::vector<bool>& use, double sigma) {
+  OffsetFit f;
+  f.normal.size = 1;
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    if (use[i]) f.normal.add(least_squares::Coefficients{1.0}, e[i], 1.0 / (sigma * sigma));
   }
-  if (n < 2) return std::nullopt;
-  return std::sqrt(ss / (n - 1));
+  least_squares::solve_normal(f.normal, f.solved);
+  return f;
 }
 
 std::string lines_text(const std::vector<int>& lines) {
@@ -272,28 +273,23 @@ ShotRunResult reduce_shot_run(const std::vector<LoggedSight>& shots_in, const Al
   }
   std::vector<bool> use(n, true);
   ShotRunResult out;
-  // The worst shot beyond 3 sigma of the others' fit, from four shots on
-  // (with three, the two left cannot stand against the third).
-  if (n >= 4) {
-    std::optional<std::size_t> worst;
-    double worst_ratio = 3.0;
-    for (std::size_t i = 0; i < n; ++i) {
-      const double others = mean_of(e, use, i);
-      const double sigma = std::max(sigma_a, scatter_of(e, use, others, i).value_or(0.0));
-      const double ratio = std::fabs(e[i] - others) / (sigma * std::sqrt(1.0 + 1.0 / static_cast<double>(n - 1)));
-      if (ratio > worst_ratio) {
-        worst_ratio = ratio;
-        worst = i;
-      }
-    }
-    if (worst) {
-      use[*worst] = false;
-      out.outlier_line = shots[*worst].line;
-    }
+  // The worst shot against the others' fit by the series' outlier rule
+  // (fix/model/data_snooping.hpp), from four shots on (with three, the two
+  // left cannot stand against the third).
+  OffsetFit fit = offset_fit(e, use, sigma_a);
+  std::vector<least_squares::SeriesShot> judged;
+  for (std::size_t i = 0; i < n; ++i) judged.push_back(least_squares::SeriesShot{{1.0}, e[i], sigma_a, true});
+  if (const auto worst = least_squares::judge_series(fit.normal, fit.solved, judged).left_out) {
+    use[*worst] = false;
+    out.outlier_line = shots[*worst].line;
+    fit = offset_fit(e, use, sigma_a);
   }
-  const double p = mean_of(e, use);
+  const double p = fit.solved.x[0];
   out.offset_min = p;
-  out.scatter_min = scatter_of(e, use, p);
+  const auto used_count = static_cast<double>(std::count(use.begin(), use.end(), true));
+  if (used_count >= 2) {
+    out.scatter_min = sigma_a * std::sqrt(least_squares::chi_square_of(fit.normal, fit.solved) / (used_count - 1));
+  }
   std::vector<int> lines;
   double mean_offset_s = 0;
   int used = 0;

@@ -8,25 +8,29 @@
 // to every shot, the intercept of the run, by least squares (its mean):
 // the altitude residuals' least squares of G. H. Kaplan, "Determining the
 // position and motion of a vessel from celestial observations",
-// Navigation 42(4), 1995, with the position held at the DR. The run's
-// sight is then the altitude Hc + p at the shots' mean time, its standard
-// error the shots' (a-priori, or their scatter about the computed curve
-// when larger) divided by the square root of their number. The curve is
-// the almanac's own, exact for any rate of change of the altitude.
+// Navigation 42(4), 1995, with the position held at the DR, by the
+// least-squares core (fix/model/least_squares.hpp), every shot's row 1
+// and every shot weighing alike, with the shots' mean standard error (the
+// shots of one body minutes apart are taken alike). The run's sight is
+// then the altitude Hc + p at the shots' mean time, its standard error the
+// shots' (a-priori, or their scatter about the computed curve when larger)
+// divided by the square root of their number. The curve is the almanac's
+// own, exact for any rate of change of the altitude.
 //
-// A shot is named an outlier when its residual from the fit of the other
-// shots exceeds 3 sigma, with sigma the larger of the shots' a-priori
-// standard error and the scatter of the fit without it (a fit's own
-// scatter can never single out one of a few shots), scaled by
-// sqrt(1 + 1/(n - 1)) for the other shots' mean. The worst such shot is
-// left out of the run's sight; one at most, with four shots or more.
+// A shot is an outlier by the series' rule (fix/model/data_snooping.hpp):
+// its residual from the fit of the other shots beyond 3 of that residual's
+// standard errors, sigma sqrt(1 + 1/(n - 1)), with sigma the larger of the
+// shots' a-priori standard error and the scatter of the fit without it (a
+// fit's own scatter can never single out one of a few shots). The worst
+// such shot is left out of the run's sight; one at most, with four shots
+// or more.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/altitude_fit.hpp"
 #include "fix/model/fix_result.hpp"
 #include "fix/model/sight_log.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/sight_log.hpp"
 #include "fix/model/sight_reduction.hpp"
 #include "fix/model/sphere.hpp"

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "common/angles.hpp"
 #include "common/notation.hpp"
 #include "common/utf8_text.hpp"
 #include "fix/model/watch_time.hpp"
@@ -115,7 +116,7 @@ struct LineReader {
       e = optional_number(lat_n, -90, 90, s.lat_n, " degrees");
       if (e.empty()) e = optional_number(lon_w, -360, 360, s.lon_w, " degrees");
       if (!e.empty()) return e;
-      s.lon_w = std::remainder(s.lon_w, 360.0);
+      s.lon_w = orb::to_180(s.lon_w);
     } else if (previous_dr) {
       s.lat_n = previous_dr->first;
       s.lon_w = previous_dr->second;

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "common/sight_log.hpp"
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/rare_value.hpp"
 
 namespace orbfix {

@@ -2,7 +2,7 @@
 // assumed position, without any fix.
 #pragma once
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/sight_log.hpp"
 
 namespace orbfix {

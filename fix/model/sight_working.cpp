@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/angles.hpp"
 #include "fix/model/sphere.hpp"
 
 namespace orbfix {
@@ -15,7 +16,7 @@ SightWorking sight_working(const Observation& obs, double lat_n, double lon_w, c
   w.corrections = almanac.corrections(obs, lat_n, lon_w);
   w.gha_deg = place.gha_deg;
   w.dec_deg = place.dec_deg;
-  w.lha_deg = std::fmod(std::fmod(place.gha_deg - lon_w, 360.0) + 360.0, 360.0);
+  w.lha_deg = orb::to_360(place.gha_deg - lon_w);
   const AltitudeAzimuth hz = altitude_azimuth(Position{lat_n, lon_w}, place.gha_deg, place.dec_deg);
   w.hc_deg = hz.hc_deg;
   w.zn_deg = hz.zn_deg;

@@ -7,7 +7,7 @@
 // Navigator", ch. 20 (Sight Reduction), sets it out.
 #pragma once
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 
 namespace orbfix {
 

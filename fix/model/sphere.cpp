@@ -4,18 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/angles.hpp"
+
 namespace orbfix {
 
 namespace {
 
-constexpr double rad = std::numbers::pi / 180.0;
 constexpr double max_lat = 89.99;
-
-double to_360(double a) {
-  a = std::fmod(a, 360.0);
-  if (a < 0) a += 360.0;
-  return a >= 360.0 ? 0.0 : a;
-}
 
 constexpr double minutes_per_radian = 10800.0 / std::numbers::pi;
 
@@ -29,38 +24,32 @@ struct Enu {
   double north, east, up;
 };
 Enu enu(const Position& p, double gha_deg, double dec_deg) {
-  const double lha = (gha_deg - p.lon_w) * rad;
-  const double phi = p.lat_n * rad;
-  const double dec = dec_deg * rad;
+  const double lha = (gha_deg - p.lon_w) * orb::degree;
+  const double phi = p.lat_n * orb::degree;
+  const double dec = dec_deg * orb::degree;
   return {std::cos(phi) * std::sin(dec) - std::sin(phi) * std::cos(dec) * std::cos(lha), -std::cos(dec) * std::sin(lha),
           std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(lha)};
 }
 
 double azimuth_of(const Enu& v) {
-  return (v.north == 0.0 && v.east == 0.0) ? 0.0 : to_360(std::atan2(v.east, v.north) / rad);
+  return (v.north == 0.0 && v.east == 0.0) ? 0.0 : orb::to_360(orb::atan2d(v.east, v.north));
 }
 
 }  // namespace
 
 double meridional_parts(double lat_n) {
   const double lat = std::clamp(lat_n, -max_lat, max_lat);
-  return minutes_per_radian * std::log(std::tan(std::numbers::pi / 4.0 + lat * rad / 2.0));
+  return minutes_per_radian * std::log(std::tan(std::numbers::pi / 4.0 + lat * orb::degree / 2.0));
 }
 
 double latitude_of_parts(double parts) {
-  return (2.0 * std::atan(std::exp(parts / minutes_per_radian)) - std::numbers::pi / 2.0) / rad;
-}
-
-double reduce_longitude(double lon_w) {
-  double r = std::remainder(lon_w, 360.0);
-  if (r <= -180.0) r += 360.0;
-  return r;
+  return (2.0 * std::atan(std::exp(parts / minutes_per_radian)) - std::numbers::pi / 2.0) / orb::degree;
 }
 
 AltitudeAzimuth altitude_azimuth(const Position& p, double gha_deg, double dec_deg) {
   const Enu v = enu(p, gha_deg, dec_deg);
   AltitudeAzimuth out;
-  out.hc_deg = std::atan2(v.up, std::hypot(v.north, v.east)) / rad;
+  out.hc_deg = orb::atan2d(v.up, std::hypot(v.north, v.east));
   out.zn_deg = azimuth_of(v);
   return out;
 }
@@ -68,35 +57,35 @@ AltitudeAzimuth altitude_azimuth(const Position& p, double gha_deg, double dec_d
 CourseDistance great_circle(const Position& a, const Position& b) {
   const Enu v = enu(a, b.lon_w, b.lat_n);
   CourseDistance out;
-  out.distance_nm = std::atan2(std::hypot(v.north, v.east), v.up) / rad * 60.0;
+  out.distance_nm = orb::atan2d(std::hypot(v.north, v.east), v.up) * 60.0;
   out.course_deg = azimuth_of(v);
   return out;
 }
 
 Position rhumb_destination(const Position& from, double course_deg, double distance_nm) {
-  const double c = course_deg * rad;
+  const double c = course_deg * orb::degree;
   const double d_lat = distance_nm * std::cos(c) / 60.0;  // degrees
   const double lat2 = std::clamp(from.lat_n + d_lat, -max_lat, max_lat);
   const double lat1 = std::clamp(from.lat_n, -max_lat, max_lat);
   const double d_merid = meridional(lat2) - meridional(lat1);
   // Departure over the meridional difference; on an east-west course the
   // cosine of the latitude.
-  const double q = std::fabs(d_merid) > 1e-12 ? (lat2 - lat1) * rad / d_merid : std::cos(lat1 * rad);
+  const double q = std::fabs(d_merid) > 1e-12 ? (lat2 - lat1) * orb::degree / d_merid : orb::cosd(lat1);
   const double d_lon_east = q > 1e-12 ? distance_nm * std::sin(c) / 60.0 / q : 0.0;  // degrees
-  return Position{lat2, reduce_longitude(from.lon_w - d_lon_east)};
+  return Position{lat2, orb::to_180(from.lon_w - d_lon_east)};
 }
 
 CourseDistance rhumb_course_distance(const Position& a, const Position& b) {
   const double lat1 = std::clamp(a.lat_n, -max_lat, max_lat);
   const double lat2 = std::clamp(b.lat_n, -max_lat, max_lat);
-  const double d_lat = (lat2 - lat1) * rad;
-  const double d_lon_east = -reduce_longitude(b.lon_w - a.lon_w) * rad;
+  const double d_lat = (lat2 - lat1) * orb::degree;
+  const double d_lon_east = -orb::to_180(b.lon_w - a.lon_w) * orb::degree;
   const double d_merid = meridional(lat2) - meridional(lat1);
-  const double q = std::fabs(d_merid) > 1e-12 ? d_lat / d_merid : std::cos(lat1 * rad);
+  const double q = std::fabs(d_merid) > 1e-12 ? d_lat / d_merid : orb::cosd(lat1);
   CourseDistance out;
   const double north = d_lat, east = q * d_lon_east;
-  out.distance_nm = std::hypot(north, east) / rad * 60.0;
-  out.course_deg = out.distance_nm == 0.0 ? 0.0 : to_360(std::atan2(d_lon_east, d_merid) / rad);
+  out.distance_nm = std::hypot(north, east) / orb::degree * 60.0;
+  out.course_deg = out.distance_nm == 0.0 ? 0.0 : orb::to_360(orb::atan2d(d_lon_east, d_merid));
   return out;
 }
 

@@ -57,7 +57,4 @@ double meridional_parts(double lat_n);
 // of meridional_parts, degrees -90..90.
 double latitude_of_parts(double parts);
 
-// Longitude west reduced to -180 < value <= 180.
-double reduce_longitude(double lon_w);
-
 }  // namespace orbfix

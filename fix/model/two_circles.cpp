@@ -2,25 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "common/angles.hpp"
 
 namespace orbfix::solver {
 
 namespace {
 
-constexpr double rad = std::numbers::pi / 180.0;
-
 struct Vec {
   double x, y, z;
 };
 Vec unit(const Position& p) {
-  const double la = p.lat_n * rad, lo = -p.lon_w * rad;
+  const double la = p.lat_n * orb::degree, lo = -p.lon_w * orb::degree;
   return Vec{std::cos(la) * std::cos(lo), std::cos(la) * std::sin(lo), std::sin(la)};
 }
 Position position_of(const Vec& v) {
   const double r = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
   if (!(r > 0)) return {};
-  return Position{std::asin(std::clamp(v.z / r, -1.0, 1.0)) / rad, reduce_longitude(-std::atan2(v.y, v.x) / rad)};
+  return Position{std::asin(std::clamp(v.z / r, -1.0, 1.0)) / orb::degree, orb::to_180(-orb::atan2d(v.y, v.x))};
 }
 
 }  // namespace

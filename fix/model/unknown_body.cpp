@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/angles.hpp"
 #include "fix/model/body_search.hpp"
 #include "fix/text/angle_text.hpp"
 
@@ -13,7 +14,7 @@ namespace {
 // The residual's tolerance: 3 sigma, and the DR's allowance without a fix.
 constexpr double sigmas = 3.0;
 
-double bearing_off(double zn_deg, double bearing_deg) { return std::fabs(std::remainder(zn_deg - bearing_deg, 360.0)); }
+double bearing_off(double zn_deg, double bearing_deg) { return std::fabs(orb::angle_difference(zn_deg, bearing_deg)); }
 
 std::string minutes(double m) { return minutes_text(m / 60.0, true); }
 

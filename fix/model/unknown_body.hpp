@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/fix_result.hpp"
 #include "fix/model/fix_solver.hpp"
 #include "fix/model/sight_log.hpp"

@@ -9,14 +9,14 @@
 
 #include "common/cp437.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/almanac/precise/refusal.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
-#include "fix/command/command_line.hpp"
 #include "fix/command/compass_report.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/sight_log.hpp"
 #include "fix/screen/fix_dialogue.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/number_reader.hpp"
+#include "fix/text/value_readers.hpp"
 
 namespace orbfix {
 

@@ -25,7 +25,7 @@
 #include "common/console.hpp"
 #include "common/key_decoder.hpp"
 #include "fix/command/compass_report.hpp"
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/fix_result.hpp"
 #include "fix/model/fix_solver.hpp"
 #include "fix/model/sight_log.hpp"

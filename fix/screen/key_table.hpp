@@ -1,5 +1,5 @@
 // The keys of the ORBFIX screens in one table: each screen's key row is
-// drawn from it, and the README's table of keys and the manual page are
+// drawn from it, and the ORBFIX reference's table of keys and the manual page are
 // checked against it.
 #pragma once
 
@@ -10,11 +10,11 @@ namespace orbfix {
 
 struct ScreenKey {
   std::string_view key;   // as the help row and the manual name it: "C", "Esc"
-  std::string_view does;  // a few words, as the README's table says it
+  std::string_view does;  // a few words, as the reference's table says it
 };
 
 struct ScreenKeys {
-  std::string_view screen;  // as the README's table names it: "sight list"
+  std::string_view screen;  // as the reference's table names it: "sight list"
   std::string_view help;    // the screen's key row (the code page's characters)
   std::vector<ScreenKey> keys;
 };

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "common/cp437.hpp"
-#include "fix/almanac/lunar_distance.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/command/command_line.hpp"
 #include "fix/command/lunar_command.hpp"
+#include "fix/days_work/lunar_distance.hpp"
 #include "fix/screen/fix_dialogue.hpp"
 #include "fix/text/angle_reader.hpp"
+#include "fix/text/value_readers.hpp"
 
 namespace orbfix {
 

@@ -8,10 +8,10 @@
 
 #include "common/cp437.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/almanac/precise/refusal.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
 #include "fix/command/noon_report.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/ground/almanac.hpp"
+#include "fix/model/date_and_moment.hpp"
 #include "fix/screen/fix_dialogue.hpp"
 
 namespace orbfix {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "common/cp437.hpp"
-#include "fix/almanac/almanac_page.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/almanac/precise/refusal.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
 #include "fix/command/almanac_page_text.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/days_work/almanac_page.hpp"
+#include "fix/ground/almanac.hpp"
+#include "fix/model/date_and_moment.hpp"
 #include "fix/screen/fix_dialogue.hpp"
 
 namespace orbfix {
@@ -63,7 +63,7 @@ void FixSession::show_page() {
   PageData page;
   try {
     page = almanac_page(precise::PreciseAlmanac(), date, default_twilight_latitudes(), 0.0);
-  } catch (const precise::Refusal& e) {
+  } catch (const AlmanacRefusal& e) {
     notice = screen_text(e.what());
     return;
   }

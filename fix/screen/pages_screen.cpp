@@ -5,10 +5,10 @@
 #include <string>
 
 #include "common/cp437.hpp"
-#include "fix/almanac/precise/refusal.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
 #include "fix/command/pages_command.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/ground/almanac.hpp"
+#include "fix/model/date_and_moment.hpp"
 #include "fix/screen/fix_dialogue.hpp"
 #include "fix/text/number_reader.hpp"
 

@@ -14,14 +14,14 @@
 
 #include "common/cp437.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/almanac/precise/refusal.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
-#include "fix/almanac/sight_planner.hpp"
-#include "fix/command/command_line.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/days_work/sight_planner.hpp"
+#include "fix/ground/almanac.hpp"
+#include "fix/model/date_and_moment.hpp"
 #include "fix/screen/fix_dialogue.hpp"
 #include "fix/screen/key_table.hpp"
 #include "fix/text/angle_text.hpp"
+#include "fix/text/value_readers.hpp"
 #include "fix/text/wrapped_lines.hpp"
 
 namespace orbfix {
@@ -111,7 +111,7 @@ FixSession::View FixSession::show_plan() {
     }
     plan = plan_sights(precise_almanac, *when, dr.lat_n, dr.lon_w, dut1_s, eye_ft);
     plan.twilight = occasion;
-  } catch (const precise::Refusal& e) {
+  } catch (const AlmanacRefusal& e) {
     notice = screen_text(e.what());
     return View::list;
   }

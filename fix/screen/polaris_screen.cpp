@@ -8,13 +8,13 @@
 
 #include "common/cp437.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/command/command_line.hpp"
 #include "fix/command/polaris_text.hpp"
 #include "fix/model/sight_log.hpp"
 #include "fix/screen/fix_dialogue.hpp"
 #include "fix/text/angle_reader.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/number_reader.hpp"
+#include "fix/text/value_readers.hpp"
 
 namespace orbfix {
 

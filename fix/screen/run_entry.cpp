@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/cp437.hpp"
-#include "fix/command/command_line.hpp"
 #include "fix/screen/fix_dialogue.hpp"
+#include "fix/text/value_readers.hpp"
 
 namespace orbfix {
 

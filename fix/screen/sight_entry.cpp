@@ -15,7 +15,6 @@
 #include "common/sight_log_writer.hpp"
 #include "common/text_value.hpp"
 #include "fix/almanac/catalogue_bodies.hpp"
-#include "fix/command/command_line.hpp"
 #include "fix/command/working_text.hpp"
 #include "fix/model/fix_solver.hpp"
 #include "fix/model/log_entry.hpp"

@@ -1,8 +1,8 @@
 // The plan's sky as a star finder's disc on the screen (fix/command/
 // sky_disc_text.hpp), from the plan's table by D, until a key is typed;
 // and any drawing of rows of characters so.
-#include "fix/almanac/sight_planner.hpp"
 #include "fix/command/sky_disc_text.hpp"
+#include "fix/days_work/sight_planner.hpp"
 #include "fix/screen/fix_dialogue.hpp"
 
 namespace orbfix {

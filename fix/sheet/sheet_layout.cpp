@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <tuple>
 
-#include "common/direction.hpp"
+#include "common/angles.hpp"
 #include "fix/model/rhumb_run.hpp"
 #include "fix/model/sphere.hpp"
 
 namespace orbfix {
 namespace {
 
-constexpr double deg_to_rad = std::numbers::pi / 180.0;
 // Share of the extent kept free around the outermost point.
 constexpr double margin_share = 0.15;
 // Graticule spacings offered, minutes of arc, and the most lines across.
@@ -25,17 +23,17 @@ constexpr double most_lines = 12;
 // direct problem of great-circle sailing (Bowditch, The American Practical
 // Navigator, "Great circle sailing by computation").
 SheetPosition destination(SheetPosition from, double bearing_deg, double distance_deg) {
-  const double f1 = from.lat_n * deg_to_rad;
-  const double d = distance_deg * deg_to_rad;
-  const double b = bearing_deg * deg_to_rad;
+  const double f1 = from.lat_n * orb::degree;
+  const double d = distance_deg * orb::degree;
+  const double b = bearing_deg * orb::degree;
   const double s2 = std::sin(f1) * std::cos(d) + std::cos(f1) * std::sin(d) * std::cos(b);
   const double f2 = std::asin(std::clamp(s2, -1.0, 1.0));
   const double dl = std::atan2(std::sin(b) * std::sin(d) * std::cos(f1), std::cos(d) - std::sin(f1) * s2);
-  return {f2 / deg_to_rad, orb::angle_180(from.lon_w - dl / deg_to_rad)};
+  return {f2 / orb::degree, orb::to_180(from.lon_w - dl / orb::degree)};
 }
 
 SheetPoint along(SheetPoint p, double direction_deg, double length) {
-  const double a = direction_deg * deg_to_rad;
+  const double a = direction_deg * orb::degree;
   return {p.x + length * std::sin(a), p.y + length * std::cos(a)};
 }
 
@@ -134,7 +132,7 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
     if (fix.ellipse95) {
       const double a = fix.ellipse95->major_nm;
       const double b = fix.ellipse95->minor_nm;
-      const double t = fix.ellipse95->major_deg * deg_to_rad;
+      const double t = fix.ellipse95->major_deg * orb::degree;
       hold({std::hypot(a * std::sin(t), b * std::cos(t)), std::hypot(a * std::cos(t), b * std::sin(t))});
     }
     if (second) hold(*second);
@@ -158,7 +156,7 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
     ps.index = i;
     ps.ap = pr.to_sheet(s.ap_lat_n, s.ap_lon_w);
     ps.ap_range_nm = run_course_distance({centre.lat_n, centre.lon_w}, {s.ap_lat_n, s.ap_lon_w}).distance_nm;
-    ps.ap_bearing_deg = orb::direction_0_360(std::atan2(ps.ap.x, ps.ap.y) / deg_to_rad);
+    ps.ap_bearing_deg = orb::to_360(orb::atan2d(ps.ap.x, ps.ap.y));
     const bool far = std::fabs(s.ap_intercept_nm) > longest_plotted_intercept_nm ||
                      std::fabs(ps.ap.y) > max_half_span_nm || std::fabs(ps.ap.x) > max_half_span_nm * aspect;
     ps.from_fix = far && fix.has_fix;
@@ -224,7 +222,7 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
     const double dx = track[k + 1].x - track[k].x;
     const double dy = track[k + 1].y - track[k].y;
     if (std::hypot(dx, dy) > 1e-6) {
-      m.track_deg = orb::direction_0_360(std::atan2(dx, dy) / deg_to_rad);
+      m.track_deg = orb::to_360(orb::atan2d(dx, dy));
     } else if (fix.running && fix.speed_kn > 0) {
       m.track_deg = fix.course_deg;
     }
@@ -241,7 +239,7 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
   out.parallels = multiples(south, north, out.grid_minutes);
   for (double lon :
        multiples(pr.centre_lon_w() - half_lon_deg, pr.centre_lon_w() + half_lon_deg, out.meridian_minutes)) {
-    out.meridians.push_back(orb::angle_180(lon));
+    out.meridians.push_back(orb::to_180(lon));
   }
   return out;
 }

@@ -2,46 +2,44 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "common/direction.hpp"
+#include "common/angles.hpp"
 
 namespace orbfix {
 namespace {
 
-constexpr double deg_to_rad = std::numbers::pi / 180.0;
 constexpr double polar_limit_deg = 89.99;
 
 }  // namespace
 
 SheetProjection::SheetProjection(double centre_lat_n, double centre_lon_w)
     : lat0_(std::clamp(centre_lat_n, -polar_limit_deg, polar_limit_deg)),
-      lon0_(orb::angle_180(centre_lon_w)),
-      cos_lat0_(std::cos(lat0_ * deg_to_rad)),
+      lon0_(orb::to_180(centre_lon_w)),
+      cos_lat0_(orb::cosd(lat0_)),
       parts0_(meridional_parts(lat0_)) {}
 
 SheetPoint SheetProjection::to_sheet(double lat_n, double lon_w) const {
   // West positive on the input: a position west of the centre has a
   // positive difference and lies to the left.
-  const double dlon_minutes = orb::longitude_difference(lon_w, lon0_) * 60.0;
+  const double dlon_minutes = orb::angle_difference(lon_w, lon0_) * 60.0;
   return {-dlon_minutes * cos_lat0_, (meridional_parts(lat_n) - parts0_) * cos_lat0_};
 }
 
 SheetPosition SheetProjection::to_position(SheetPoint p) const {
   const double lat = latitude_of_parts(parts0_ + p.y / cos_lat0_);
-  const double lon = orb::angle_180(lon0_ - p.x / cos_lat0_ / 60.0);
+  const double lon = orb::to_180(lon0_ - p.x / cos_lat0_ / 60.0);
   return {lat, lon};
 }
 
 double SheetProjection::scale_at(double lat_n) const {
   const double lat = std::clamp(lat_n, -polar_limit_deg, polar_limit_deg);
-  return cos_lat0_ / std::cos(lat * deg_to_rad);
+  return cos_lat0_ / orb::cosd(lat);
 }
 
 SheetPoint SheetProjection::offset(double lat_n, double lon_w, double direction_deg, double distance_nm) const {
   const SheetPoint from = to_sheet(lat_n, lon_w);
   const double k = scale_at(lat_n) * distance_nm;
-  const double a = direction_deg * deg_to_rad;
+  const double a = direction_deg * orb::degree;
   return {from.x + k * std::sin(a), from.y + k * std::cos(a)};
 }
 

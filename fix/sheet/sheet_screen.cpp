@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/angles.hpp"
 #include "common/cp437.hpp"
 #include "fix/sheet/sheet_layout.hpp"
 #include "fix/sheet/sheet_text.hpp"
@@ -63,7 +64,7 @@ struct Plot {
 
 std::uint8_t line_glyph(const SheetSegment& s) {
   // The direction as the screen shows it: rows are twice as high.
-  const double angle = std::atan2((s.b.y - s.a.y) / cell_aspect, s.b.x - s.a.x) * 180 / std::numbers::pi;
+  const double angle = orb::atan2d((s.b.y - s.a.y) / cell_aspect, s.b.x - s.a.x);
   const double a = std::fmod(angle + 180, 180);  // 0..180, 0 horizontal
   if (a < 22.5 || a >= 157.5) return sheet_glyph::horizontal;
   if (a < 67.5) return sheet_glyph::rising;
@@ -152,7 +153,7 @@ void draw_sheet(orb::Screen& screen, const FixResult& fix, ScreenArea area, cons
   if (layout.fix && fix.ellipse95) {
     const Ellipse& e = *fix.ellipse95;
     if (e.major_nm * p.cells_per_nm > 1.5) {
-      const double t = e.major_deg * std::numbers::pi / 180;
+      const double t = e.major_deg * orb::degree;
       for (int i = 0; i < 96; ++i) {
         const double u = 2 * std::numbers::pi * i / 96;
         const double along = e.major_nm * std::cos(u);

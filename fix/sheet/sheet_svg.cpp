@@ -5,12 +5,11 @@
 #include <cstdio>
 #include <limits>
 #include <map>
-#include <numbers>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
-#include "common/direction.hpp"
+#include "common/angles.hpp"
 #include "common/utf8_text.hpp"
 #include "fix/sheet/label_placement.hpp"
 #include "fix/sheet/sheet_layout.hpp"
@@ -101,8 +100,7 @@ LopLabel lop_label_at(const Page& p, const PlottedSight& ps, double t, bool belo
   SheetPoint a = ps.lop->a;
   SheetPoint b = ps.lop->b;
   if (b.x < a.x) std::swap(a, b);
-  return {p.px(a.x + t * (b.x - a.x)), p.py(a.y + t * (b.y - a.y)),
-          -std::atan2(b.y - a.y, b.x - a.x) * 180 / std::numbers::pi, below};
+  return {p.px(a.x + t * (b.x - a.x)), p.py(a.y + t * (b.y - a.y)), -orb::atan2d(b.y - a.y, b.x - a.x), below};
 }
 
 // The band a line's label covers over its line: its baseline lifted as
@@ -111,7 +109,7 @@ struct Band {
   double x1, y1, x2, y2, half_width;
 };
 Band lop_label_band(const LopLabel& at, double length) {
-  const double a = at.angle * std::numbers::pi / 180;
+  const double a = at.angle * orb::degree;
   const double lift = lop_label_shift(at.below) + 0.35 * lop_label_size;
   const double ox = lift * std::sin(a), oy = -lift * std::cos(a);
   return {at.x + ox, at.y + oy, at.x + ox + length * std::cos(a), at.y + oy + length * std::sin(a),
@@ -228,7 +226,7 @@ void draw_track(Page& p, const FixResult& fix) {
     p.svg += "<g class=\"track-mark\">\n";
     if (m.track_deg) {
       // A short stroke across the track.
-      const double a = (*m.track_deg + 90) * std::numbers::pi / 180;
+      const double a = (*m.track_deg + 90) * orb::degree;
       const double dx = 1.8 * std::sin(a);
       const double dy = -1.8 * std::cos(a);
       p.line(x - dx, y - dy, x + dx, y + dy, ink, 0.35);
@@ -262,8 +260,7 @@ std::vector<std::string> ap_labels(const Page& p) {
   const auto cell_of = [&](const PlottedSight& s) -> std::pair<long, long> {
     if (s.ap_on_sheet)
       return {std::lround(std::floor(s.ap.x * p.mm_per_nm)), std::lround(std::floor(s.ap.y * p.mm_per_nm))};
-    return {std::lround(std::floor(s.ap_range_nm / 5)),
-            std::lround(std::floor(std::fmod(s.ap_bearing_deg + 360, 360) / 2))};
+    return {std::lround(std::floor(s.ap_range_nm / 5)), std::lround(std::floor(orb::to_360(s.ap_bearing_deg) / 2))};
   };
   std::map<std::tuple<bool, long, long>, std::vector<std::size_t>> cells;
   for (std::size_t i = 0; i < sights.size(); ++i) {
@@ -287,7 +284,7 @@ std::vector<std::string> ap_labels(const Page& p) {
           const PlottedSight& b = sights[j];
           const bool near = a.ap_on_sheet ? std::hypot(a.ap.x - b.ap.x, a.ap.y - b.ap.y) * p.mm_per_nm < 1.0
                                           : std::fabs(a.ap_range_nm - b.ap_range_nm) < 5 &&
-                                                std::fabs(orb::angle_180(a.ap_bearing_deg - b.ap_bearing_deg)) < 2;
+                                                std::fabs(orb::to_180(a.ap_bearing_deg - b.ap_bearing_deg)) < 2;
           if (near) same.push_back(j);
         }
       }
@@ -320,7 +317,7 @@ void draw_sights(Page& p, const FixResult& fix) {
       }
     } else {
       // A pointer at the edge toward an AP beyond the sheet.
-      const double a = ps.ap_bearing_deg * std::numbers::pi / 180;
+      const double a = ps.ap_bearing_deg * orb::degree;
       const double reach = std::min(l.half_width_nm / std::max(std::fabs(std::sin(a)), 1e-9),
                                     l.half_height_nm / std::max(std::fabs(std::cos(a)), 1e-9));
       const double ex = p.px(0.97 * reach * std::sin(a));

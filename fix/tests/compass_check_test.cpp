@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "fix/almanac/compass_check.hpp"
 #include "fix/command/compass_report.hpp"
 #include "fix/command/run_command.hpp"
+#include "fix/days_work/compass_check.hpp"
 
 namespace orbfix {
 namespace {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "fix/model/data_snooping.hpp"
 #include "fix/model/fix_solver.hpp"
@@ -60,6 +62,50 @@ TEST(DataSnooping, OppositeLinesAreNamedTogetherAndNeitherLeftOut) {
   ASSERT_TRUE(fix.ellipse95 && fix.ellipse95->scatter);
   EXPECT_NEAR(fix.ellipse95->k, std::sqrt(38.0), 1e-3);
   EXPECT_TRUE(inside_ellipse(fix, 0, 0));
+}
+
+// The series' rule worked by hand on a run of one unknown (every row 1,
+// sigma 1). Offsets 0, 0, 0, 0, 6: the mean 1.2, the last shot's residual
+// 4.8 with redundancy 4/5, w = 4.8 / sqrt(0.8) = 5.37; without it the
+// others agree exactly (scatter 0, so sigma' = 1): named and left out, 6'
+// from the others' fit with standard error 1 / sqrt(0.8). The others have
+// w = -1.2 / sqrt(0.8) = -1.34, scaled down further by the scatter the
+// sixth leaves among them (sqrt(27 / 3) = 3). Offsets 3, -3, 3, -3, 8:
+// w = 6.4 / sqrt(0.8) = 7.16 against the stated sigma, but the others
+// scatter by sqrt(36 / 3) = 3.46, so w' = 2.07: kept. With three shots
+// the others have one degree of freedom: no shot is judged.
+TEST(DataSnooping, TheSeriesRuleJudgesAShotByTheOthersScatter) {
+  struct Case {
+    std::vector<double> offsets;
+    std::optional<std::size_t> left_out;
+    double w;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0, 6}, 4, 4.8 / std::sqrt(0.8)},
+      {{3, -3, 3, -3, 8}, std::nullopt, 0},
+      {{0, 0, 30}, std::nullopt, 0},
+  };
+  for (const Case& c : cases) {
+    least_squares::Normal n;
+    n.size = 1;
+    std::vector<least_squares::SeriesShot> shots;
+    for (double e : c.offsets) {
+      n.add(least_squares::Coefficients{1.0}, e, 1.0);
+      shots.push_back(least_squares::SeriesShot{{1.0}, e, 1.0, true});
+    }
+    least_squares::Solved s;
+    ASSERT_TRUE(least_squares::solve_normal(n, s));
+    const least_squares::SeriesVerdict v = least_squares::judge_series(n, s, shots);
+    EXPECT_EQ(v.left_out, c.left_out) << c.offsets.back();
+    if (!c.left_out) {
+      EXPECT_TRUE(v.named.empty()) << c.offsets.back();
+      continue;
+    }
+    ASSERT_EQ(v.named.size(), 1u);
+    EXPECT_NEAR(v.named[0].w, c.w, 1e-9);
+    EXPECT_NEAR(v.named[0].others_residual, 6.0, 1e-9);
+    EXPECT_NEAR(v.named[0].others_sigma, 1.0 / std::sqrt(0.8), 1e-9);
+  }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/model/fix_result.hpp"
 #include "fix/model/sight_log.hpp"
 

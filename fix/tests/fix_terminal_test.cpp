@@ -60,6 +60,13 @@ TEST(FixTerminal, ListFixPlotAndEndIn25And24Rows) {
     EXPECT_TRUE(s.cursor_visible());
     const std::string attributes = orb::support::last_attributes(s.output());
     EXPECT_TRUE(attributes == "0" || attributes.empty()) << attributes;
+    // The shell's prompt lands on a clean line: the screen cleared, the
+    // key-help row gone, the cursor at the top left.
+    EXPECT_EQ(s.cursor(), std::make_pair(1, 1));
+    for (int row = 1; row <= rows; ++row)
+      EXPECT_EQ(s.row(row).find_first_not_of(" "), std::string::npos) << row << ": " << s.row(row);
+    EXPECT_EQ(s.cell(1, 1).bg_index, -1);  // the shell's colours
+    EXPECT_EQ(s.cell(rows, 80).bg_index, -1);
   }
 }
 
@@ -189,6 +196,46 @@ TEST(FixTerminal, ASightEnteredWithThePreviousValuesKept) {
   const std::optional<int> status = s.wait_exit(5s);
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(*status, 0);
+}
+
+// The daily page in an 80 x 24 terminal, paged to its end: every line of
+// the footnote whole, a line longer than the screen's room going on at the
+// next row's word under a hanging indent.
+TEST(FixTerminal, TheDailyPagesFootnoteIsWholeIn80By24) {
+  orb::support::TempDir dir;
+  orb::pty::Options o;
+  o.program = "ORBFIX";
+  o.working_directory = dir.path().string();
+  o.rows = 24;
+  orb::pty::Session s(o);
+  ASSERT_TRUE(s.wait_for_row(24, "Space Use")) << s.screen_text();
+  s.send("G2019-01-21\r");
+  ASSERT_TRUE(s.wait_for("DAILY PAGE  2019 JANUARY 21")) << s.screen_text();
+  for (int i = 0; i < 12; ++i) s.send("\x1b[6~");
+  ASSERT_TRUE(s.wait_for("Moonrise and moonset:")) << s.screen_text();
+  s.settle();
+  // The rows as one text, each row's own blanks at its ends dropped.
+  std::string joined;
+  int first_row = 0;
+  for (int row = 1; row <= 24; ++row) {
+    const std::string text = s.row(row);
+    EXPECT_EQ(s.cell(row, 80).text.find_first_not_of(' '), std::string::npos) << row << ": " << text;
+    if (first_row == 0 && text.find("(rise and set") != std::string::npos) first_row = row;
+    const std::size_t begin = text.find_first_not_of(' ');
+    if (begin != std::string::npos) joined += text.substr(begin) + " ";
+  }
+  for (const char* whole : {"above / below: the Sun's centre stays above / below that altitude all day",
+                            "(rise and set -50', civil -6\u00b0, nautical -12\u00b0); none: crossed only the other way",
+                            "Moonrise and moonset: the upper limb on the horizon (refraction 34', parallax)"}) {
+    EXPECT_NE(joined.find(whole), std::string::npos) << whole << "\n" << s.screen_text();
+  }
+  // Broken at a blank, the rest indented under the text.
+  ASSERT_GT(first_row, 0) << s.screen_text();
+  const std::string next = s.row(first_row + 1);
+  EXPECT_GT(next.find_first_not_of(' '), s.row(first_row).find_first_not_of(' ')) << next;
+  EXPECT_NE(next.find("way"), std::string::npos) << s.screen_text();
+  s.send("\x1bq");
+  EXPECT_TRUE(s.wait_exit(5s).has_value());
 }
 
 }  // namespace

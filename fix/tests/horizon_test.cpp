@@ -9,10 +9,10 @@
 #include <string>
 
 #include "common/sight_log_writer.hpp"
-#include "fix/almanac/noon_sight.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
 #include "fix/almanac/series_almanac.hpp"
 #include "fix/command/working_text.hpp"
+#include "fix/days_work/noon_sight.hpp"
 #include "fix/model/sight_log.hpp"
 #include "fix/model/sight_working.hpp"
 

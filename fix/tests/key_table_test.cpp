@@ -1,6 +1,6 @@
 // The one table of the screens' keys against what the navigator reads:
-// each key on its screen's key row, in the README's table of keys and in
-// the manual page's KEYS section.
+// each key on its screen's key row, in the ORBFIX reference's table of keys
+// (docs/orbfix-reference.md) and in the manual page's KEYS section.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,10 +43,10 @@ std::set<std::string> bold_words(const std::string& man, const std::string& from
   return words;
 }
 
-TEST(KeyTable, EveryKeyIsOnItsRowInTheReadmeAndInTheManual) {
-  const std::string readme = source_file("README.md");
+TEST(KeyTable, EveryKeyIsOnItsRowInTheReferenceAndInTheManual) {
+  const std::string reference = source_file("docs/orbfix-reference.md");
   const std::string man = source_file("docs/man/ORBFIX.1");
-  ASSERT_FALSE(readme.empty());
+  ASSERT_FALSE(reference.empty());
   ASSERT_FALSE(man.empty());
   const std::set<std::string> in_manual = bold_words(man, ".SH KEYS", ".SH FILES");
   for (const ScreenKeys& screen : screen_keys()) {
@@ -55,19 +55,20 @@ TEST(KeyTable, EveryKeyIsOnItsRowInTheReadmeAndInTheManual) {
       const std::string key(k.key);
       EXPECT_NE((std::string(screen.help) + " ").find(" " + key + " "), std::string::npos)
           << screen.screen << ": " << key << " is not on the key row";
-      // The README's row: "| screen | `K` | ..." (or the key among others in the cell).
-      bool in_readme = false;
-      std::istringstream rows(readme);
+      // The reference's row: "| screen | `K` | ..." (or the key among others in the cell).
+      bool in_reference = false;
+      std::istringstream rows(reference);
       for (std::string row; std::getline(rows, row);) {
         const std::string cell =
             "| " + std::string(screen.screen == "day's work" ? "sight list" : screen.screen) + " |";
         if (row.starts_with(cell) &&
             (row.find("`" + key + "`") != std::string::npos || row.find("| " + key + " ") != std::string::npos ||
              row.find(" " + key + ",") != std::string::npos)) {
-          in_readme = true;
+          in_reference = true;
         }
       }
-      EXPECT_TRUE(in_readme) << screen.screen << ": " << key << " is not in the README's table of keys";
+      EXPECT_TRUE(in_reference) << screen.screen << ": " << key
+                                << " is not in the table of keys of docs/orbfix-reference.md";
       EXPECT_TRUE(in_manual.count(key) > 0) << screen.screen << ": " << key << " is not in the manual's KEYS";
     }
   }

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "fix/almanac/lunar_distance.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
 #include "fix/command/run_command.hpp"
+#include "fix/days_work/lunar_distance.hpp"
 #include "fix/tests/truth_rows.hpp"
 
 namespace orbfix {

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "fix/command/run_command.hpp"
-#include "fix/model/page_plan_time.hpp"
+#include "fix/model/date_and_moment.hpp"
 
 namespace orbfix {
 namespace {

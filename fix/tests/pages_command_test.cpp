@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "fix/command/almanac_pages_svg.hpp"
+#include "fix/command/almanac_spread.hpp"
 #include "fix/command/pages_command.hpp"
 #include "fix/command/run_command.hpp"
 

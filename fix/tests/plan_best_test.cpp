@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "fix/almanac/sight_planner.hpp"
 #include "fix/command/sight_plan_text.hpp"
+#include "fix/days_work/sight_planner.hpp"
 
 namespace orbfix {
 namespace {

@@ -102,6 +102,64 @@ TEST(SeriesAlmanac, BodiesByAnySpellingAndUnknownOnesRefused) {
   EXPECT_EQ(a.canonical_body(""), std::nullopt);
 }
 
+// A body the almanac does not know and a moment outside 1900 to 2100 are
+// refused, by place, reduce, corrections and the GHA of Aries alike, with
+// the sentence the navigator is shown; the bounds themselves compute.
+TEST(SeriesAlmanac, RefusesUnknownBodiesAndMomentsOutsideItsYears) {
+  const SeriesAlmanac a;
+  struct Refusal {
+    const char* name;
+    const char* body;
+    UtcTime utc;
+    double dut1_s;
+    const char* refusal;  // the sentence, empty: computed
+  };
+  const Refusal refusals[] = {
+      {"unknown body", "PLUTO", UtcTime{1991, 6, 15, 19, 30, 0}, 0, "body \"PLUTO\" is not in the catalogue"},
+      {"empty name", "", UtcTime{1991, 6, 15, 19, 30, 0}, 0, "body \"\" is not in the catalogue"},
+      {"last second before 1900", "SUN", UtcTime{1899, 12, 31, 23, 59, 59}, 0,
+       "the almanac covers the years 1900 to 2100 only; 1899 is outside them"},
+      {"first day after 2100", "MOON", UtcTime{2101, 1, 1, 0, 0, 0}, 0,
+       "the almanac covers the years 1900 to 2100 only; 2101 is outside them"},
+      {"a star far beyond", "SIRIUS", UtcTime{9999, 6, 15, 12, 0, 0}, 0,
+       "the almanac covers the years 1900 to 2100 only; 9999 is outside them"},
+      {"UT1 - UTC beyond 0.9 s", "VENUS", UtcTime{1991, 6, 15, 19, 30, 0}, 1.5,
+       "UT1 - UTC must be between -0.9 and 0.9 seconds"},
+      {"first moment of 1900", "SUN", UtcTime{1900, 1, 1, 0, 0, 0}, 0, ""},
+      {"last second of 2100", "JUPITER", UtcTime{2100, 12, 31, 23, 59, 59}, 0, ""},
+      {"a star by any spelling", "sirius", UtcTime{1991, 6, 15, 19, 30, 0}, 0, ""},
+  };
+  for (const Refusal& c : refusals) {
+    SCOPED_TRACE(c.name);
+    Observation obs;
+    obs.utc = c.utc;
+    obs.body = c.body;
+    obs.hs_deg = 30;
+    obs.dut1_s = c.dut1_s;
+    const auto refused = [&](auto&& call) -> std::string {
+      try {
+        call();
+      } catch (const AlmanacRefusal& e) {
+        return e.what();
+      }
+      return "";
+    };
+    EXPECT_EQ(refused([&] { (void)a.place(c.body, c.utc, c.dut1_s); }), c.refusal);
+    EXPECT_EQ(refused([&] { (void)a.reduce(obs, 30, 60); }), c.refusal);
+    EXPECT_EQ(refused([&] { (void)a.corrections(obs, 30, 60); }), c.refusal);
+    const bool time_refused = std::string(c.refusal).find("body") != 0 && *c.refusal != '\0';
+    EXPECT_EQ(refused([&] { (void)a.aries_gha_deg(c.utc, c.dut1_s); }), time_refused ? c.refusal : "");
+    if (*c.refusal == '\0') {
+      const BodyPlace p = a.place(c.body, c.utc, c.dut1_s);
+      EXPECT_TRUE(std::isfinite(p.gha_deg) && p.gha_deg >= 0 && p.gha_deg < 360);
+      EXPECT_TRUE(p.dec_deg != 0 && std::fabs(p.dec_deg) <= 90);
+    }
+  }
+  // Any spelling is the canonical body's place.
+  const UtcTime t{1991, 6, 15, 19, 30, 0};
+  EXPECT_EQ(a.place("sirius", t, 0).gha_deg, a.place("SIRIUS", t, 0).gha_deg);
+}
+
 // The Sun's place within the series' accuracy of PyEphem's apparent place
 // (1991-06-15 19:30 UT: GHA 112.3997, Dec 23.3141, SD 15.74').
 TEST(SeriesAlmanac, SunPlaceNearTheAlmanacFigures) {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "fix/model/utc_time.hpp"
+#include "fix/ground/utc_time.hpp"
 
 #include <tuple>
 

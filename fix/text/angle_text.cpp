@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/angles.hpp"
 #include "common/direction.hpp"
 
 namespace orbfix {
@@ -41,7 +42,7 @@ std::string latitude_text(double lat_n, std::string_view degree, bool whole_minu
 }
 
 std::string longitude_text(double lon_w, std::string_view degree, bool whole_minutes) {
-  const double lon = orb::angle_180(lon_w);
+  const double lon = orb::to_180(lon_w);
   const DegreesMinutes dm = degrees_minutes(lon, whole_minutes ? 0 : 1);
   const bool east = lon < 0 && !is_zero(dm) && dm.degrees < 180;
   return arc(dm, 3, false, degree) + (east ? 'E' : 'W');
@@ -59,7 +60,7 @@ std::string azimuth_text(double deg, int decimals, std::string_view degree) {
 }
 
 std::string gha_text(double deg, std::string_view degree) {
-  DegreesMinutes dm = degrees_minutes(std::fmod(std::fmod(deg, 360.0) + 360.0, 360.0), 1);
+  DegreesMinutes dm = degrees_minutes(orb::to_360(deg), 1);
   dm.degrees %= 360;
   return arc(dm, 3, false, degree);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The accuracy guard's judgement: how the stated limits are rounded from a
 study's figures, and which measured figures pass them, per almanac (margins
-worked by hand from the rules the README states)."""
+worked by hand from the rules docs/accuracy.md states)."""
 
 import importlib.util
 import os

@@ -35,7 +35,7 @@ TEST(ObservationEntry, TakesHeightAndSextantReading) {
     EXPECT_NEAR(s.sight.sextant_altitude, c.hs, 1e-6) << c.name;
     EXPECT_EQ(s.terminal.beeps, c.beeps) << c.name;
     const double expected = c.hs + (refraction_minutes(c.hs) - dip_minutes(c.height)) / 60.0;
-    EXPECT_NEAR(s.sight.observed_altitude, expected, 1e-9) << c.name;
+    EXPECT_NEAR(s.sight.observed_altitude(), expected, 1e-9) << c.name;
   }
 }
 

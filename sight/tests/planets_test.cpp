@@ -1,4 +1,5 @@
-// The planet places, the planet menu and the planet sights.
+// The planet menu and the planet sights (the places are the series' own
+// test).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,20 +13,6 @@ using orb::testing::RunResult;
 using testing::BodySight;
 using testing::deg;
 using testing::row_from;
-using testing::SightOnScreen;
-using testing::sun_at;
-
-// The places are the series' (sight/series/tests); a planet sight adds no
-// semi-diameter to its intercept.
-TEST(PlanetPlace, NoSemiDiameter) {
-  for (const Sight::Planet planet :
-       {Sight::Planet::venus, Sight::Planet::mars, Sight::Planet::jupiter, Sight::Planet::saturn}) {
-    SightOnScreen on;
-    sun_at(on.sight, 6, 15, 1991, 19.5);
-    on.sight.compute_planet_place(planet);
-    EXPECT_EQ(on.sight.limb_correction, 0.0) << static_cast<int>(planet);
-  }
-}
 
 // --- The dialogue ------------------------------------------------------------
 
@@ -58,11 +45,11 @@ struct PlanetScreen {
   const char* name;
   char key;
   const char* sextant;
-  std::string gha_dec;     // row 6 from column 14; empty for Venus
-  std::string hc;          // row 10 from column 30
-  std::string zn;          // row 12 from column 33
-  std::string intercept;   // row 16 from column 13
-  std::string closing;     // row 24 from column 5, trailing blank included
+  std::string gha_dec;    // row 6 from column 14; empty for Venus
+  std::string hc;         // row 10 from column 30
+  std::string zn;         // row 12 from column 33
+  std::string intercept;  // row 16 from column 13
+  std::string closing;    // row 24 from column 5, trailing blank included
 };
 
 std::string d(const char* text) {

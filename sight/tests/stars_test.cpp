@@ -1,10 +1,8 @@
-// The star's place at the date of the sight, and the star sight dialogue.
+// The star sight dialogue (the star's place is the series' own test).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
-#include "sight/series/star_catalog.hpp"
 #include "sight/tests/body_sight.hpp"
 
 namespace orbsight {
@@ -14,70 +12,6 @@ using orb::testing::RunResult;
 using testing::BodySight;
 using testing::deg;
 using testing::row_from;
-using testing::SightOnScreen;
-
-// The star's place brought to the date of the sight, to 0.0001 degree.
-struct DatedStar {
-  const char* name;
-  double sha;
-  double declination;
-};
-
-void expect_dated(Sight& s, const DatedStar& star) {
-  SCOPED_TRACE(star.name);
-  const auto place = find_star(star.name, read_star_catalog(), s.century_number - star_catalog_epoch);
-  ASSERT_TRUE(place.has_value());
-  s.sha = place->sha;
-  s.declination = place->declination;
-  s.bring_star_to_date();
-  EXPECT_NEAR(s.sha, star.sha, 0.00005);
-  EXPECT_NEAR(s.declination, star.declination, 0.00005);
-}
-
-// Sight of 06/15/1991 at 19:30:00 GMT.
-constexpr DatedStar june_1991[] = {
-    {"SIRIUS", 258.8096, -16.7059},
-    {"VEGA", 80.8289, 38.7754},
-    // HAMAL with its declination 23.3167 (worked independently).
-    {"HAMAL", 328.3286, 23.4235},
-};
-
-// The time arguments of that sight as printed: century number, hour angle
-// of Aries and the Moon's node.
-void set_june_1991_arguments(Sight& s, double century_number) {
-  s.century_number = century_number;
-  s.gha_aries = 196.0773;
-  s.moon_node = 290.3488;
-  s.gmt_hours = 19.5;
-}
-
-TEST(StarPlace, WorkedExampleFromThePrintedTimeArguments) {
-  SightOnScreen c;
-  set_june_1991_arguments(c.sight, 0.914533);
-  for (const DatedStar& star : june_1991) expect_dated(c.sight, star);
-}
-
-TEST(StarPlace, WorkedExampleFromTheDate) {
-  SightOnScreen c;
-  Sight& s = c.sight;
-  s.date_month = 6;
-  s.date_day = 15;
-  s.date_year = 1991;
-  s.gmt_hours = 19.5;
-  s.compute_time_base();
-  EXPECT_NEAR(s.century_number, 0.914533, 5e-7);
-  EXPECT_NEAR(s.gha_aries, 196.0773, 5e-5);
-  EXPECT_NEAR(s.moon_node, 290.3488, 5e-5);
-  for (const DatedStar& star : june_1991) expect_dated(s, star);
-}
-
-TEST(StarPlace, AtTheCatalogInstantOnlyNutationAndTheAnnualTermMove) {
-  SightOnScreen c;
-  set_june_1991_arguments(c.sight, star_catalog_epoch);
-  // SIRIUS from its bases 259.0542 and -16.6722, no precession (worked
-  // independently).
-  expect_dated(c.sight, {"SIRIUS", 259.0562, -16.6741});
-}
 
 // --- The dialogue ------------------------------------------------------------
 
@@ -88,7 +22,8 @@ class StarSight : public BodySight {};
 // DEC 16 42' 21.3" S, Hc 34 59' 46.3", Zn 152.2, Ho 35.09533, intercept
 // 5.9 towards.
 void expect_sirius_results(const orb::Screen& screen) {
-  EXPECT_EQ(row_from(screen, 6, 14), std::string("  GHA =  94") + deg + " 53m 12.6s  DEC =  16" + deg + " 42m 21.3s  South");
+  EXPECT_EQ(row_from(screen, 6, 14),
+            std::string("  GHA =  94") + deg + " 53m 12.6s  DEC =  16" + deg + " 42m 21.3s  South");
   EXPECT_EQ(row_from(screen, 10, 30), std::string("HC = 34") + deg + " 59m 46.3s");
   EXPECT_EQ(row_from(screen, 12, 33), std::string(" ZN = 152.2") + deg);
   EXPECT_EQ(row_from(screen, 16, 13), "Intercept is    5.9 Nautical Miles Toward 152.2 Degrees");
@@ -108,8 +43,7 @@ TEST_F(StarSight, FoundAtTheFirstAttempt) {
 }
 
 TEST_F(StarSight, NotFoundIsEchoedThenAskedAgainOnACleanScreen) {
-  const RunResult r =
-      run(keys('1', "9\r35:10:00\r", '2') + "vega x\r" + "\r" + "SIRIUS\r" + "x");
+  const RunResult r = run(keys('1', "9\r35:10:00\r", '2') + "vega x\r" + "\r" + "SIRIUS\r" + "x");
   EXPECT_EQ(r.handed_to, "ORBHUB");
   ASSERT_EQ(r.sleeps.size(), 2u);
   // The frames shown during the two pauses.
@@ -147,7 +81,8 @@ TEST_F(StarSight, CatalogStarBelowTheHorizon) {
   // 22.3", DEC 38 46' 31.5" N, Hc -15 -0' -51.6", Zn 342.8.
   const RunResult r = run(keys('2', "", '2') + "vega\r" + "x");
   EXPECT_EQ(r.handed_to, "ORBHUB");
-  EXPECT_EQ(row_from(r.screen, 6, 14), std::string("  GHA = 276") + deg + " 54m 22.3s   DEC =  38" + deg + " 46m 31.5s  North");
+  EXPECT_EQ(row_from(r.screen, 6, 14),
+            std::string("  GHA = 276") + deg + " 54m 22.3s   DEC =  38" + deg + " 46m 31.5s  North");
   EXPECT_EQ(row_from(r.screen, 12, 33), std::string(" ZN = 342.8") + deg);
 }
 
@@ -157,10 +92,7 @@ TEST_F(StarSight, HostileNamesAreRefusedOrTakenByTheLineRule) {
     std::string answer;
     std::size_t not_found;  // pauses of the not-found message
   } cases[] = {
-      {"1e309\r", 1},
-      {"nan\r", 1},
-      {"\x01\x02\x1f\x7f\r", 1},
-      {std::string(10000, 'Q') + "\r", 1},
+      {"1e309\r", 1},       {"nan\r", 1}, {"\x01\x02\x1f\x7f\r", 1}, {std::string(10000, 'Q') + "\r", 1},
       {"SIRIUS,VEGA\r", 0},  // line input takes the first comma field
   };
   for (const Case& c : cases) {

@@ -97,13 +97,13 @@ TEST(NotATerminal, EachProgramTakesOnlyItsOwnKeys) {
             "\n\n    Stand-in started in colours 0,7\n\n    Press a key\n" + std::string(20, '\n'));
 }
 
-// The README's scripted example, read from the README itself, runs as the
-// README says: the menu starts ORBPACE, which gives the time for 45 miles
+// The user guide's scripted example, read from the guide itself, runs as
+// the guide says: the menu starts ORBPACE, which gives the time for 45 miles
 // at 12 knots and stops at the end of the input.
-TEST(NotATerminal, TheReadmeExample) {
-  const fs::path readme = fs::path(__FILE__).parent_path().parent_path().parent_path() / "README.md";
-  std::ifstream in(readme);
-  ASSERT_TRUE(in) << readme;
+TEST(NotATerminal, TheUserGuideExample) {
+  const fs::path guide = fs::path(__FILE__).parent_path().parent_path().parent_path() / "docs" / "user-guide.md";
+  std::ifstream in(guide);
+  ASSERT_TRUE(in) << guide;
   const std::string command_end = "' | build/release/bin/ORBHUB";
   std::string line, quoted;
   while (std::getline(in, line)) {
@@ -111,7 +111,7 @@ TEST(NotATerminal, TheReadmeExample) {
       quoted = line.substr(8, line.size() - 8 - command_end.size());
     }
   }
-  ASSERT_FALSE(quoted.empty()) << "no example in " << readme;
+  ASSERT_FALSE(quoted.empty()) << "no example in " << guide;
   std::string input;
   for (std::size_t i = 0; i < quoted.size(); ++i) {
     if (quoted[i] == '\\' && i + 1 < quoted.size() && quoted[i + 1] == 'r') {

@@ -54,6 +54,10 @@ TEST(TerminalRestore, QuitToDosLeavesAClearedScreen) {
   EXPECT_EQ(s.screen_text(), std::string(25, '\n'));
   EXPECT_TRUE(s.cursor_visible());
   EXPECT_EQ(s.cursor(), std::make_pair(1, 1));
+  // Cleared in the shell's own colours, not the program's white on black.
+  for (const auto& [row, column] : {std::pair{1, 1}, std::pair{13, 40}, std::pair{25, 80}}) {
+    EXPECT_EQ(s.cell(row, column).bg_index, -1) << row << "," << column;
+  }
 }
 
 TEST(TerminalRestore, SignalsEndTheProgramWithTheTerminalRestored) {
@@ -86,6 +90,9 @@ TEST(TerminalRestore, SignalsEndTheProgramWithTheTerminalRestored) {
       // The menu stays on the screen, the cursor below it.
       EXPECT_NE(s.row(6).find("Celestial Navigation"), std::string::npos) << way.what;
       EXPECT_EQ(s.cursor(), std::make_pair(21, 1)) << way.what;
+      // The prompt's line and those below it are in the shell's colours.
+      EXPECT_EQ(s.cell(21, 1).bg_index, -1) << way.what;
+      EXPECT_EQ(s.cell(25, 80).bg_index, -1) << way.what;
     }
   }
 }

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the suite into an empty prefix and checks that the programs land
-# in bin/ with the documents under share/doc/, that the installed ORBFIX
+# in bin/ with the README and the guides under share/doc/, that the installed ORBFIX
 # finds its PDF writer under lib/, and that the installed menu
 # starts the installed programs, from its own bin/ and nowhere else.
 #
@@ -18,7 +18,11 @@ for program in $programs; do
   gzip -t "$prefix/share/man/man1/$program.1.gz" 2>/dev/null || fail "$program has no share/man/man1/$program.1.gz"
 done
 [ -f "$prefix/share/doc/orbsuite/README.md" ] || fail "no README under share/doc/orbsuite/"
-[ -f "$prefix/share/doc/orbsuite/docs/reliability.md" ] || fail "no docs under share/doc/orbsuite/docs/"
+# The guides the README leads to, and the sheet it shows, beside it as in the checkout.
+for doc in user-guide.md orbfix-reference.md developer-guide.md install.md accuracy.md performance.md reliability.md \
+  fix-sheet.png; do
+  [ -f "$prefix/share/doc/orbsuite/docs/$doc" ] || fail "no docs/$doc under share/doc/orbsuite/"
+done
 [ ! -e "$prefix/share/doc/orbsuite/docs/man" ] || fail "the manual pages' sources are installed among the docs"
 
 # The installed ORBFIX opens the installed PDF writer: a day of printed

@@ -36,7 +36,7 @@ TEST(LongitudeDifference, ShorterWayRoundEastPositive) {
       {10.0, 10.0 + 360.0, 0.0, "a whole turn is no difference"},
       {-10.0, 15.0, -25.0, "10 E to 15 W"},
   };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(drift::longitude_difference(c.lon1, c.lon2), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(drift::angle_difference(c.lon1, c.lon2), c.expected) << c.name;
 }
 
 struct SetDriftCase {

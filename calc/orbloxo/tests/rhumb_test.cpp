@@ -60,7 +60,7 @@ TEST(Rhumb, LongitudeDifferenceTheShorterWay) {
       {1e308, -1e308, -128},
   };
   for (const Case& c : cases) {
-    const double d = orbloxo::longitude_difference(c.lo1, c.lo2);
+    const double d = orbloxo::angle_difference(c.lo1, c.lo2);
     EXPECT_NEAR(d, c.dlon, 1e-9) << c.lo1 << " to " << c.lo2;
     EXPECT_TRUE(d > -180.0 && d <= 180.0) << c.lo1 << " to " << c.lo2;
   }

@@ -10,11 +10,11 @@
 #include "fix/almanac/precise/celestial_pole.hpp"
 #include "fix/almanac/precise/centre_of_light.hpp"
 #include "fix/almanac/precise/corrections.hpp"
-#include "fix/almanac/precise/refusal.hpp"
 #include "fix/almanac/precise/solar_system.hpp"
 #include "fix/almanac/precise/star_places.hpp"
 #include "fix/almanac/precise/star_table.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
+#include "fix/ground/almanac.hpp"
 
 namespace orbfix::precise {
 
@@ -71,7 +71,7 @@ std::optional<std::string> PreciseAlmanac::own_time_refusal(const UtcTime& utc, 
 
 std::string PreciseAlmanac::known_body(std::string_view name) const {
   auto canonical = canonical_body(name);
-  if (!canonical) throw Refusal(almanac_body_refusal(name));
+  if (!canonical) throw AlmanacRefusal(almanac_body_refusal(name));
   return std::move(*canonical);
 }
 
@@ -172,7 +172,7 @@ PreciseAlmanac::Computed PreciseAlmanac::compute_at(std::string_view body, const
     c.place.dec_deg = p.dec / ERFA_DD2R;
     c.disc = c.place;
   } else {
-    throw Refusal(almanac_body_refusal(body));
+    throw AlmanacRefusal(almanac_body_refusal(body));
   }
   return c;
 }

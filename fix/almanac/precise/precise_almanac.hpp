@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "fix/almanac/precise/time_scales.hpp"
-#include "fix/model/almanac.hpp"
+#include "fix/ground/almanac.hpp"
 
 namespace orbfix::precise {
 
@@ -30,7 +30,7 @@ class PreciseAlmanac : public Almanac {
   // the other spellings "RIGIL KENTAURUS", "ALNAIR", "ADARA" accepted.
   [[nodiscard]] std::optional<std::string> canonical_body(std::string_view name) const override;
   [[nodiscard]] std::vector<std::string> bodies() const override;
-  // Throws Refusal (refusal.hpp) for a body it does not know, a moment
+  // Throws AlmanacRefusal (fix/ground/almanac.hpp) for a body it does not know, a moment
   // outside 1900..2100 or |dut1_s| > 0.9. GHA = ERA(UT1) - RA(CIRS); HP
   // and SD from the geocentric distance (the Sun's SD 959.63"/r, the
   // Moon's 0.2725 HP, the planets' from their equatorial radii; 0 for the
@@ -43,7 +43,7 @@ class PreciseAlmanac : public Almanac {
   [[nodiscard]] double aries_gha_deg(const UtcTime& utc, double dut1_s) const override;
   // The disc's centre of Venus and Mars, and the offset of the centre of
   // light from it (minutes of arc, >= 0, toward the Sun); for the other
-  // bodies place() and 0. Throw Refusal as place() does.
+  // bodies place() and 0. Throw AlmanacRefusal as place() does.
   [[nodiscard]] BodyPlace disc_place(std::string_view body, const UtcTime& utc, double dut1_s) const override;
   [[nodiscard]] double phase_offset_min(std::string_view body, const UtcTime& utc, double dut1_s) const override;
   // Ho = Hs - IE - dip - R(Ha) -/+ SD + PA, Ha = Hs - IE - dip, with the
@@ -61,7 +61,7 @@ class PreciseAlmanac : public Almanac {
   // the observed minus the computed topocentric altitude exactly, the
   // oblateness included, and a fix that calls reduce again at each trial
   // position converges to the position where they agree.
-  // Throws Refusal as place() does.
+  // Throws AlmanacRefusal as place() does.
   [[nodiscard]] ReducedSight reduce(const Observation& obs, double lat_n, double lon_w) const override;
   [[nodiscard]] AltitudeCorrections corrections(const Observation& obs, double lat_n, double lon_w) const override;
 
@@ -71,7 +71,7 @@ class PreciseAlmanac : public Almanac {
   // the moment's time scales, Earth rotation and astrometry parameters
   // (precession-nutation the costly part) are computed once
   // for all of them, as a page of the almanac wants at each hour. Throws
-  // Refusal as place() does. Bypasses the cache.
+  // AlmanacRefusal as place() does. Bypasses the cache.
   struct MomentPlaces {
     double aries_gha_deg = 0;
     std::vector<BodyPlace> places;  // in the order of `bodies`
@@ -92,7 +92,7 @@ class PreciseAlmanac : public Almanac {
   // What every body of one moment shares: its time scales, the Earth
   // rotation angle (radians), the astrometry parameters and the equation
   // of the origins (radians; IAU 2006 precession with IAU 2000B nutation,
-  // eraApci). Throws Refusal as time_scales().
+  // eraApci). Throws AlmanacRefusal as time_scales().
   struct Moment {
     TimeScales t;
     double era = 0;
@@ -100,7 +100,7 @@ class PreciseAlmanac : public Almanac {
     double eo = 0;
   };
   static Moment moment(const UtcTime& utc, double dut1_s);
-  // The canonical name of a body, or Refusal when it is not in the almanac.
+  // The canonical name of a body, or AlmanacRefusal when it is not in the almanac.
   std::string known_body(std::string_view name) const;
   // The place of a known canonical body, from the cache when this moment
   // was computed lately (a fix reduces each sight at every trial position).

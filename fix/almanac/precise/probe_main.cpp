@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/almanac/precise/refusal.hpp"
 #include "fix/almanac/precise/star_table.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
+#include "fix/ground/almanac.hpp"
 
 namespace {
 
@@ -46,7 +46,7 @@ std::string answer(const orbfix::precise::PreciseAlmanac& almanac, const std::st
     std::snprintf(text, sizeof text, fine ? "%.10f %.10f %.10f %.10f %.3f" : "%.7f %.7f %.7f %.7f %.3f", p.gha_deg,
                   p.dec_deg, p.hp_deg, p.sd_deg, delta_t_s);
     return text;
-  } catch (const orbfix::precise::Refusal& r) {
+  } catch (const orbfix::AlmanacRefusal& r) {
     return std::string("error: ") + r.what();
   }
 }

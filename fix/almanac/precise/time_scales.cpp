@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "fix/almanac/precise/delta_t.hpp"
-#include "fix/almanac/precise/refusal.hpp"
+#include "fix/ground/almanac.hpp"
 
 namespace orbfix::precise {
 
@@ -76,7 +76,7 @@ TimeScales time_scales(const UtcTime& utc, double dut1_s) {
       return t;
     }
   }
-  if (const auto why = time_refusal(utc, dut1_s)) throw Refusal(*why);
+  if (const auto why = time_refusal(utc, dut1_s)) throw AlmanacRefusal(*why);
   if (utc.year >= first_leap_second_year) {
     double u1 = 0, u2 = 0, tai1 = 0, tai2 = 0;
     eraDtf2d("UTC", utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second, &u1, &u2);

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "fix/model/almanac.hpp"
-#include "fix/model/utc_time.hpp"
+#include "fix/ground/almanac.hpp"
+#include "fix/ground/utc_time.hpp"
 
 namespace orbfix::precise {
 
@@ -28,7 +28,7 @@ std::optional<std::string> calendar_refusal(const UtcTime& utc);
 // table (eraDat; after its last entry the last value is held) and
 // UT1 = UTC + dut1_s. Before 1972 (UTC then was kept close to UT): the given
 // time is taken as UT1 - dut1_s and TT = UT1 + Delta T from the table of
-// delta_t.hpp. Throws Refusal for a moment time_refusal refuses.
+// delta_t.hpp. Throws AlmanacRefusal for a moment time_refusal refuses.
 TimeScales time_scales(const UtcTime& utc, double dut1_s);
 
 }  // namespace orbfix::precise

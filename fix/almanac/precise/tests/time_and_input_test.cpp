@@ -10,11 +10,12 @@
 
 #include "fix/almanac/precise/delta_t.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/almanac/precise/refusal.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
+#include "fix/ground/almanac.hpp"
 
 namespace {
 
+using orbfix::AlmanacRefusal;
 using orbfix::UtcTime;
 using namespace orbfix::precise;
 
@@ -41,8 +42,8 @@ TEST(TimeScales, AsErfasChainGivesThem) {
   for (int i = 0; i < 3000; ++i) {
     moments.push_back({UtcTime{year(rng), month(rng), day(rng), hour(rng), minute(rng), second(rng)}, dut1(rng)});
   }
-  moments.push_back({UtcTime{1998, 12, 31, 23, 59, 60.5}, 0.3});   // the leap second itself
-  moments.push_back({UtcTime{1998, 12, 31, 12, 0, 0.0}, -0.2});    // its day
+  moments.push_back({UtcTime{1998, 12, 31, 23, 59, 60.5}, 0.3});  // the leap second itself
+  moments.push_back({UtcTime{1998, 12, 31, 12, 0, 0.0}, -0.2});   // its day
   moments.push_back({UtcTime{2016, 12, 31, 23, 59, 59.999}, 0.0});
   moments.push_back({UtcTime{2017, 1, 1, 0, 0, 0.0}, 0.0});
   for (const auto& [utc, d] : moments) {
@@ -103,7 +104,7 @@ TEST(PreciseAlmanacInput, RefusesWhatItCannotComputeAndTakesTheEdges) {
     SCOPED_TRACE(std::string(r.body) + " " + std::to_string(r.utc.year));
     EXPECT_EQ(almanac.refusal(r.body, r.utc, r.dut1_s).has_value(), r.refused);
     if (r.refused) {
-      EXPECT_THROW((void)almanac.place(r.body, r.utc, r.dut1_s), Refusal);
+      EXPECT_THROW((void)almanac.place(r.body, r.utc, r.dut1_s), AlmanacRefusal);
     } else {
       EXPECT_NO_THROW((void)almanac.place(r.body, r.utc, r.dut1_s));
     }
@@ -112,7 +113,7 @@ TEST(PreciseAlmanacInput, RefusesWhatItCannotComputeAndTakesTheEdges) {
   obs.utc = {1850, 1, 1, 0, 0, 0};
   obs.body = "SUN";
   obs.hs_deg = 30.0;
-  EXPECT_THROW((void)almanac.reduce(obs, 0.0, 0.0), Refusal);
+  EXPECT_THROW((void)almanac.reduce(obs, 0.0, 0.0), AlmanacRefusal);
   EXPECT_EQ(*almanac.refusal("SUN", obs.utc, 0.0),
             "the almanac covers the years 1900 to 2100 only; 1850 is outside them");
 }
