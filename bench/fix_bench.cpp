@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "bench/star_logs.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
 #include "fix/almanac/series_almanac.hpp"
 #include "fix/model/fix_solver.hpp"
 #include "fix/model/sight_log.hpp"
-#include "fix/tests/fix_fixture.hpp"
 
 namespace {
 
@@ -30,10 +30,9 @@ std::vector<LoggedSight> sights_of(const Almanac& a, const std::array<const char
   int minute = 0;
   for (const char* body : bodies) {
     const std::string_view name(body);
-    LoggedSight s = testing::logged(first_line + static_cast<int>(out.size()), body, testing::at(hour, minute++), 0,
-                                    20.1, 40.1, name == "MOON" || name == "SUN" ? 'L' : 0);
-    s.obs.hs_deg = testing::hs_seen_from(a, s.obs, 20.0, 40.0);
-    out.push_back(s);
+    out.push_back(bench::sight_seen(a, first_line + static_cast<int>(out.size()), body,
+                                    name == "MOON" || name == "SUN" ? 'L' : 0, UtcTime{1991, 6, 15, hour, minute++, 0},
+                                    Position{20.0, 40.0}, Position{20.1, 40.1}));
   }
   return out;
 }
@@ -129,11 +128,9 @@ std::vector<LoggedSight> thousand_of(const Almanac& a, const std::array<const ch
   std::vector<LoggedSight> out;
   for (int i = 0; i < 1000; ++i) {
     const std::string_view name(bodies[static_cast<std::size_t>(i) % bodies.size()]);
-    LoggedSight s = testing::logged(2 + i, std::string(name).c_str(), testing::at(22, 0), 0, 20.1, 40.1,
-                                    name == "MOON" || name == "SUN" ? 'L' : 0);
-    s.obs.utc = add_seconds(s.obs.utc, i);
-    s.obs.hs_deg = testing::hs_seen_from(a, s.obs, 20.0, 40.0);
-    out.push_back(s);
+    out.push_back(bench::sight_seen(a, 2 + i, std::string(name), name == "MOON" || name == "SUN" ? 'L' : 0,
+                                    add_seconds(UtcTime{1991, 6, 15, 22, 0, 0}, i), Position{20.0, 40.0},
+                                    Position{20.1, 40.1}));
   }
   return out;
 }
@@ -148,13 +145,13 @@ void precise_fix_of(benchmark::State& state, const std::vector<LoggedSight>& sig
 
 void BM_PreciseFixOfAThousandStarSights(benchmark::State& state) {
   precise_fix_of(state, thousand_of(precise::PreciseAlmanac{}, {"VEGA", "ARCTURUS", "ALTAIR", "DENEB", "ANTARES",
-                                                                 "SPICA", "KOCHAB", "ALPHECCA", "RASALHAGUE", "NUNKI"}));
+                                                                "SPICA", "KOCHAB", "ALPHECCA", "RASALHAGUE", "NUNKI"}));
 }
 BENCHMARK(BM_PreciseFixOfAThousandStarSights)->Unit(benchmark::kMillisecond);
 
 void BM_PreciseFixOfAThousandMixedSights(benchmark::State& state) {
   precise_fix_of(state, thousand_of(precise::PreciseAlmanac{}, {"MOON", "VENUS", "MARS", "JUPITER", "ARCTURUS",
-                                                                 "ANTARES", "SPICA", "REGULUS", "KOCHAB", "DUBHE"}));
+                                                                "ANTARES", "SPICA", "REGULUS", "KOCHAB", "DUBHE"}));
 }
 BENCHMARK(BM_PreciseFixOfAThousandMixedSights)->Unit(benchmark::kMillisecond);
 

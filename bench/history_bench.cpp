@@ -14,9 +14,9 @@
 #include <sstream>
 #include <string>
 
+#include "bench/star_logs.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
 #include "fix/command/run_command.hpp"
-#include "fix/tests/fix_fixture.hpp"
 
 namespace {
 
@@ -33,7 +33,8 @@ std::string write_voyage(const Almanac& a) {
   std::vector<std::vector<LoggedSight>> day;
   for (int r = 0; r < rounds_a_day; ++r) {
     const UtcTime t{2025, 1, 1, 4 * r, 0, 0};
-    day.push_back(testing::stars_seen(a, t, 20.0, 40.0, 20.1, 40.1, static_cast<std::size_t>(4 + (r * 3) % 7)));
+    day.push_back(
+        bench::stars_seen(a, t, Position{20.0, 40.0}, Position{20.1, 40.1}, static_cast<std::size_t>(4 + (r * 3) % 7)));
   }
   std::ofstream out(path);
   out << "utc,body,limb,eye_ft,hs,lat_n,lon_w\n";

@@ -20,7 +20,6 @@
 #include "bench/star_logs.hpp"
 #include "fix/almanac/series_almanac.hpp"
 #include "fix/command/run_command.hpp"
-#include "fix/tests/fix_fixture.hpp"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "bench/star_logs.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
 #include "fix/command/run_command.hpp"
-#include "fix/tests/fix_fixture.hpp"
 
 namespace {
 
@@ -60,13 +59,9 @@ std::string noon_log(std::size_t count) {
     obs.limb = 'L';
     obs.utc = t;
     obs.eye_ft = 9;
-    obs.hs_deg = 77;
-    const ReducedSight place = a.reduce(obs, 36.0, 15.0);
-    const double target = testing::hc_cosine_formula(36.0, 15.0, place.gha_deg, place.dec_deg);
-    obs.hs_deg = target;
-    for (int k = 0; k < 3; ++k) obs.hs_deg += target - a.reduce(obs, 36.0, 15.0).ho_deg;
     char line[160];
-    std::snprintf(line, sizeof line, "%s,SUN,L,9,%.6f,36.05,15.05\n", format_utc(t).c_str(), obs.hs_deg);
+    std::snprintf(line, sizeof line, "%s,SUN,L,9,%.6f,36.05,15.05\n", format_utc(t).c_str(),
+                  bench::hs_seen_from(a, obs, Position{36.0, 15.0}));
     out << line;
   }
   return path;

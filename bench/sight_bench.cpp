@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "common/stored_file.hpp"
-#include "sight/sight_dialogue.hpp"
+#include "sight/sight_program.hpp"
 #include "tests/support/headless.hpp"
 #include "tools/almanac_probe/probe.hpp"
 

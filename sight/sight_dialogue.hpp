@@ -18,6 +18,7 @@
 #include "sight/series/altitude_azimuth.hpp"
 #include "sight/series/altitude_corrections.hpp"
 #include "sight/series/body_place.hpp"
+#include "sight/sight_program.hpp"
 
 namespace orbsight {
 
@@ -159,8 +160,5 @@ struct Sight {
   // The place of the Sun, the Moon or a planet by its name, for `time`.
   [[nodiscard]] SkyPlace place_of(std::string_view body) const;
 };
-
-// The program's dialogue, as run by main and by the tests.
-void run_sight(orb::Console& con);
 
 }  // namespace orbsight

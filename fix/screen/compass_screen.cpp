@@ -88,10 +88,7 @@ std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bo
 }
 
 void FixSession::show_day_lines(const std::string& title, const std::vector<std::string>& lines) {
-  draw_frame(screen_text(title), " \x18\x19 PgUp PgDn Scroll  Esc Back to the list");
-  std::vector<std::string> shown;
-  for (const std::string& l : lines) shown.push_back(screen_text(l));
-  page_through("", shown, "");
+  page_through({title, {}, "", lines}, " \x18\x19 PgUp PgDn Scroll  Esc Back to the list", "");
 }
 
 void FixSession::show_compass() {

@@ -2,6 +2,7 @@
 // the keys, the line input with its checks, and the end.
 #include "fix/screen/fix_dialogue.hpp"
 #include "fix/screen/key_table.hpp"
+#include "fix/screen/sight_list_view.hpp"
 
 #include <unistd.h>
 
@@ -33,7 +34,6 @@ const std::string list_help(screen_help("sight list"));
 // The day's work, on the row under the list.
 constexpr int day_keys_row = list_bottom + 1;
 const std::string day_keys(screen_help("day's work"));
-constexpr const char* list_header = " No  Line  Body             Limb  Time (UTC)              Hs         Use";
 
 std::string trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -41,42 +41,11 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
 }  // namespace
 
 std::string pad(std::string text, std::size_t width) {
   text.resize(std::max(width, text.size()), ' ');
   return text;
-}
-
-std::string fitted(const std::string& text, std::size_t width) {
-  if (text.size() <= width) return text;
-  const std::size_t space = text.rfind(' ', width);
-  if (space == std::string::npos || text.find_first_not_of(' ') >= space) return text.substr(0, width);
-  std::string out = text.substr(0, space);
-  out.erase(out.find_last_not_of(' ') + 1);
-  return out;
-}
-
-std::string screen_text(std::string_view utf8) {
-  static constexpr std::pair<std::string_view, std::string_view> drawn_as[] = {
-      {"\u2032", "'"}, {"\u2033", "\""}, {"\u2019", "'"}};
-  std::string text(utf8);
-  for (const auto& [from, to] : drawn_as) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-      text.replace(at, from.size(), to);
-    }
-  }
-  return orb::cp437::text_from_utf8(text);
-}
-
-std::string title_time_text(const UtcTime& t) {
-  const std::string text = format_utc(t);
-  return text.substr(0, 10) + " " + text.substr(11, text.size() - 12) + " UTC";
 }
 
 std::optional<double> number_within(const std::string& answer, double lo, double hi) {
@@ -124,11 +93,11 @@ void FixSession::read_log() {
           add_picked(u, pick->second);
           continue;
         }
-        problems.push_back(screen_text(std::filesystem::path(log_path).filename().string() + " " + i.text));
+        problems.push_back(std::filesystem::path(log_path).filename().string() + " " + i.text);
         if (i.candidates.size() > 1) undecided.emplace_back(u, i);
       }
     } catch (const AlmanacRefusal& e) {
-      problems.push_back(screen_text(e.what()));
+      problems.push_back(e.what());
     }
   } else {
     log_error = screen_text(read.error);
@@ -195,21 +164,36 @@ void FixSession::clear_row(int row) {
 void FixSession::draw_frame(const std::string& title, const std::string& help) {
   con.color(fix_colour::text, fix_colour::background);
   con.cls();
-  con.color(fix_colour::title, fix_colour::background);
-  con.locate(1, 2);
-  con.print(fitted(title, orb::screen_columns - 2));
+  notice_top = notice_row;
   con.color(fix_colour::help_text, fix_colour::help);
   con.locate(help_row, 1);
-  con.print(padded(help, orb::screen_columns));
+  con.print(pad(help, orb::screen_columns));
+  con.color(fix_colour::title, fix_colour::background);
+  print_rows(1, wrapped_lines(title, orb::screen_columns - 2, 2));
   con.color(fix_colour::text, fix_colour::background);
 }
 
+int FixSession::print_rows(int row, const std::vector<std::string>& rows) {
+  for (const std::string& r : rows) {
+    con.locate(row++, 2);
+    con.print(r);
+  }
+  return row;
+}
+
+void FixSession::clear_notice() {
+  for (int row = notice_top; row <= notice_row; ++row) clear_row(row);
+  notice_top = notice_row;
+}
+
 void FixSession::show_notice() {
-  clear_row(notice_row);
+  clear_notice();
   if (notice.empty()) return;
+  const std::vector<std::string> rows = notice_rows(notice, orb::screen_columns);
+  notice_top = std::max(2, notice_row + 1 - static_cast<int>(rows.size()));
+  for (int row = notice_top; row < notice_row; ++row) clear_row(row);
   con.color(fix_colour::notice, fix_colour::background);
-  con.locate(notice_row, 2);
-  con.print(fitted(notice, orb::screen_columns - 2));
+  print_rows(notice_top, rows);
   con.color(fix_colour::text, fix_colour::background);
   notice.clear();
 }
@@ -233,7 +217,7 @@ std::optional<std::string> FixSession::ask_line(int row, const std::string& prom
     const std::optional<std::string> typed =
         may_leave ? con.input_line_or_leave(prompt + "? ") : std::optional(con.input_line(prompt + "? "));
     if (!typed) {
-      clear_row(notice_row);
+      clear_notice();
       return std::nullopt;
     }
     const std::string answer = trimmed(*typed);
@@ -241,10 +225,10 @@ std::optional<std::string> FixSession::ask_line(int row, const std::string& prom
     const int answer_end = std::max(row, con.screen().row() - 1);
     const std::string wrong = check(answer);
     if (wrong.empty()) {
-      clear_row(notice_row);
+      clear_notice();
       return answer;
     }
-    for (int r = row + 1; r <= std::min(answer_end, notice_row - 1); ++r) clear_row(r);
+    for (int r = row + 1; r <= std::min(answer_end, notice_top - 1); ++r) clear_row(r);
     con.beep();
     notice = wrong;
     show_notice();
@@ -303,45 +287,27 @@ void FixSession::draw_run_line() {
 }
 
 void FixSession::draw_list_rows() {
-  // The mark each chosen sight has on the sheet: its place among them.
-  std::vector<char> marks(sights.size(), '-');
-  std::size_t chosen = 0;
-  for (std::size_t i = 0; i < sights.size(); ++i) {
-    if (unused_lines.count(sights[i].line) == 0) marks[i] = sight_mark(chosen++);
-  }
+  const std::vector<std::string> rows = sight_list_table(sights, unused_lines).rows();
   for (int r = 0; r < list_rows; ++r) {
     const std::size_t i = first_shown + static_cast<std::size_t>(r);
     con.locate(list_top + r, 1);
-    if (i >= sights.size()) {
-      con.color(fix_colour::text, fix_colour::background);
-      con.print(std::string(orb::screen_columns, ' '));
-      continue;
-    }
-    const LoggedSight& s = sights[i];
-    std::string row = "  " + std::string(1, marks[i]) + "  ";
-    row += padded(std::to_string(s.line), 6) + padded(screen_text(s.obs.body), 17);
-    row += padded(s.obs.limb != 0 ? std::string(1, s.obs.limb) : std::string(), 6);
-    row += padded(format_utc(s.obs.utc), 24) + padded(altitude_text(s.obs.hs_deg, screen_degree), 11);
-    row += unused_lines.count(s.line) == 0 ? "yes" : "no";
-    if (i == selected) {
+    if (i == selected && i < rows.size()) {
       con.color(fix_colour::bar_text, fix_colour::bar);
     } else {
       con.color(fix_colour::text, fix_colour::background);
     }
-    con.print(padded(row, orb::screen_columns));
+    con.print(pad(i < rows.size() ? screen_text(rows[i]) : std::string(), orb::screen_columns));
   }
   con.color(fix_colour::text, fix_colour::background);
 }
 
 void FixSession::draw_list() {
   draw_frame("ORBFIX  The fix from several sights", list_help);
-  con.locate(2, 2);
   if (log_missing) {
-    con.print(no_log_text);
+    print_rows(2, {no_log_text});
   } else if (!log_error.empty()) {
-    con.print(fitted(log_error, orb::screen_columns - 2));
-    con.locate(3, 2);
-    con.print("N types in a new sight");
+    const int next = print_rows(2, wrapped_lines(log_error, orb::screen_columns - 2, 2));
+    print_rows(next, {"N types in a new sight"});
   } else {
     std::string status =
         log_path + ": " + std::to_string(sights.size()) + (sights.size() == 1 ? " usable sight" : " usable sights");
@@ -350,11 +316,11 @@ void FixSession::draw_list() {
                 " left out (B shows them)";
     }
     if (sights.empty()) status += ": N types in a new sight";
-    con.print(fitted(status, orb::screen_columns - 2));
+    print_rows(2, wrapped_lines(screen_text(status), orb::screen_columns - 2, 2));
   }
   if (!sights.empty()) {
     con.locate(list_top - 1, 1);
-    con.print(list_header);
+    con.print(screen_text(sight_list_table(sights, unused_lines).header()));
     draw_list_rows();
   }
   con.locate(day_keys_row, 2);
@@ -391,7 +357,7 @@ void FixSession::toggle_use() {
 
 void FixSession::finish() {
   // The shell's prompt then lands on the cleared screen's first line.
-  con.color(7, 0);
+  con.color(fix_colour::shell_text, fix_colour::shell_background);
   con.cls();
   con.locate(1, 1);
   con.end();

@@ -30,6 +30,8 @@
 #include "fix/model/fix_solver.hpp"
 #include "fix/model/sight_log.hpp"
 #include "fix/model/unknown_body.hpp"
+#include "fix/screen/paged_view.hpp"
+#include "fix/screen/screen_text.hpp"
 #include "fix/text/angle_reader.hpp"
 
 namespace orbfix {
@@ -45,18 +47,10 @@ inline constexpr int bar = 7;
 inline constexpr int notice = 15;
 inline constexpr int help_text = 0;
 inline constexpr int help = 3;
+// Those the shell is left with at the end.
+inline constexpr int shell_text = 7;
+inline constexpr int shell_background = 0;
 }  // namespace fix_colour
-
-// Rows of the screens.
-inline constexpr int help_row = 25;
-inline constexpr int spare_row = 24;  // always blank: the row an 80 x 24 terminal leaves out
-inline constexpr int notice_row = 23;
-inline constexpr int list_top = 5;  // first row of the sight list and of the fix's table
-inline constexpr int list_bottom = 20;
-inline constexpr int list_rows = list_bottom - list_top + 1;
-
-// The code page's degree sign, for the screens' texts.
-inline constexpr const char* screen_degree = "\xF8";
 
 // The help row of the screens that ask with the line input.
 inline constexpr const char* entry_help = " Enter Take the answer  Esc Clear the line  Backspace Take back a character";
@@ -75,22 +69,11 @@ std::string angle_refusal(const std::string& answer, AngleKind kind);
 // `text` with blanks after it to at least `width` characters: a column of
 // the screens' tables.
 std::string pad(std::string text, std::size_t width);
-// The text in at most `width` columns, whole words only: the words that do
-// not fit are left out (a single word wider than the row is cut).
-std::string fitted(const std::string& text, std::size_t width);
 
 // Why `answer` is not a date of the daily pages (YYYY-MM-DD within the
 // precise almanac's years), in the code page's characters; empty when it is
 // one or is empty.
 std::string page_date_refusal(const std::string& answer);
-
-// A moment as the screens' titles show it: "1991-06-15 19:30:00 UTC".
-std::string title_time_text(const UtcTime& t);
-
-// UTF-8 text in the code page's characters, as every ORBFIX screen shows
-// it: the prime and the double prime (and the typographic apostrophe) are
-// drawn as ' and ", which the code page has; a character it lacks is "?".
-std::string screen_text(std::string_view utf8);
 
 // The text the first screen shows when the working directory holds no log.
 inline constexpr const char* no_log_text = "No sight log here: N types in a new sight";
@@ -139,7 +122,8 @@ struct FixSession {
 
   // --- The fix -------------------------------------------------------------
   FixResult fix;
-  std::string notice;  // one line for the next screen's notice row
+  std::string notice;           // for the next screen's notice row (wrapped onto the rows above when long)
+  int notice_top = notice_row;  // the highest row the notice shown took
 
   // The whole dialogue: the list and its keys until Esc or Q.
   [[noreturn]] void run();
@@ -168,7 +152,12 @@ struct FixSession {
   [[nodiscard]] std::string run_text() const;
   // "Fix time: " and the fix time, or "the latest sight's".
   [[nodiscard]] std::string fix_time_text() const;
+  // The notice wrapped on the rows up to the notice row, then forgotten;
+  // and the rows it took cleared.
   void show_notice();
+  void clear_notice();
+  // `rows` printed from column 2 of row `row` on; the row after them.
+  int print_rows(int row, const std::vector<std::string>& rows);
   void move_bar(int step);
   void toggle_use();
   // The run, the sights taken out and the fix time written beside the log
@@ -238,15 +227,12 @@ struct FixSession {
   [[nodiscard]] const LoggedSight* latest_sight() const;
   [[noreturn]] void finish();
 
-  // Shows `header` on row list_top - 1 and `lines` in the rows list_top ..
-  // list_bottom below it, with Up, Down, PgUp and PgDn to move through
-  // them, until Esc or one of `exits` (upper case) is typed: returns that
-  // key (27 for Esc).
-  // A line too long for its row is wrapped at word boundaries under a
-  // hanging indent, and "more" says where lines are hidden. With `exits`
-  // any_key, every plain key leaves.
+  // Shows `view` under the key row `help`, its lines paged in the rows
+  // list_top .. list_bottom with Up, Down, PgUp and PgDn, until Esc or one
+  // of `exits` (upper case) is typed: returns that key (27 for Esc). With
+  // `exits` any_key, every plain key leaves.
   static constexpr const char* any_key = "\x01any";
-  char page_through(const std::string& header, const std::vector<std::string>& lines, const std::string& exits);
+  char page_through(const PagedView& view, const std::string& help, const std::string& exits);
   // Asks on row `row` with the suite's line input until `check` takes the
   // answer (trimmed of blanks): `check` gives an empty text for an answer
   // it takes, else what is wrong, which is shown on the notice row with a

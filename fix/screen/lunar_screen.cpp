@@ -27,7 +27,7 @@ void FixSession::show_lunar() {
                                     const auto t = parse_utc(a);
                                     if (!t) return refused(a, time_rule);
                                     const auto why = precise_almanac.time_refusal(*t, 0.0);
-                                    return why ? orb::cp437::text_from_utf8(*why) : std::string();
+                                    return why ? screen_text(*why) : std::string();
                                   });
   if (!typed) return;
   o.watch_time = *parse_utc(*typed);
@@ -47,7 +47,7 @@ void FixSession::show_lunar() {
   const auto distance =
       ask_or_leave(9, "Distance by the sextant (61 00.3, 61:00.3 or 61.005)", [](const std::string& a) {
         const AngleReading r = read_angle(a, AngleKind::arc);
-        if (!r.degrees) return orb::cp437::text_from_utf8(r.refusal);
+        if (!r.degrees) return screen_text(r.refusal);
         return *r.degrees > 0 && *r.degrees <= 150 ? std::string() : refused(a, "a distance from 0 to 150 degrees");
       });
   if (!distance) return;
@@ -64,7 +64,7 @@ void FixSession::show_lunar() {
   }
   const LunarResult r = clear_lunar(precise_almanac, o);
   if (!r.clearing) {
-    notice = "No time from this lunar: " + orb::cp437::text_from_utf8(r.refusal);
+    notice = "No time from this lunar: " + screen_text(r.refusal);
     return;
   }
   std::vector<std::string> lines = lunar_lines(o, *r.clearing);

@@ -28,8 +28,7 @@ FixSession::View FixSession::show_plot() {
     if (!notice.empty()) {
       // A notice goes over the sheet's top row, where it stays readable.
       con.color(fix_colour::notice, fix_colour::background);
-      con.locate(1, 2);
-      con.print(fitted(notice, orb::screen_columns - 2));
+      print_rows(1, notice_rows(notice, orb::screen_columns));
       notice.clear();
     }
     con.locate(help_row, 1);

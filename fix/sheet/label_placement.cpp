@@ -3,23 +3,46 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "fix/sheet/sheet_layout.hpp"
 
 namespace orbfix {
 namespace {
 
-constexpr double char_width_em = 0.65;
 // The side of the grid's cells, mm.
 constexpr double cell_mm = 6.0;
 constexpr double ascent_em = 0.78;
 constexpr double descent_em = 0.22;
 
-// Characters of a UTF-8 text: bytes that do not continue a sequence.
-std::size_t characters(std::string_view text) {
-  std::size_t n = 0;
-  for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
+// A character's advance in ems, a little over DejaVu Sans's (the first
+// face the drawings name, and the widest of them): its classes of width,
+// each the widest of its members rounded up. `c` is the character's first
+// byte, `next` the one after it.
+double advance_em(unsigned char c, unsigned char next) {
+  const auto in = [c](std::string_view set) { return set.find(static_cast<char>(c)) != std::string_view::npos; };
+  if (c >= 0x80) return c == 0xC2 && next == 0xB0 ? 0.52 : 0.8;  // the degree sign; any other letter
+  if (in("'ijlIJ")) return 0.3;
+  if (in(" .,:;|/")) return 0.35;
+  if (in("ft-()[]!r")) return 0.42;
+  if (in("\"*")) return 0.52;
+  if (in("szcLFkvxyP")) return 0.62;
+  if (in("AVBRXZCK")) return 0.71;
+  if (in("UHNDGOQw+")) return 0.8;
+  if (in("MmW%")) return 1.0;
+  return 0.66;  // the figures, the other capitals and small letters
+}
+
+// The width of a UTF-8 text in ems: its characters' advances (the bytes
+// that continue a sequence add nothing).
+double width_em(std::string_view text) {
+  double w = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) == 0x80) continue;
+    w += advance_em(c, i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0);
+  }
+  return w;
 }
 
 // Distance from a point to a segment.
@@ -42,8 +65,7 @@ bool cross(double ax, double ay, double bx, double by, double cx, double cy, dou
 }  // namespace
 
 LabelBox text_box(double x, double y, std::string_view text, double size) {
-  return {x, y - ascent_em * size, x + char_width_em * size * static_cast<double>(characters(text)),
-          y + descent_em * size};
+  return {x, y - ascent_em * size, x + width_em(text) * size, y + descent_em * size};
 }
 
 LabelPlacer::LabelPlacer(LabelBox area, std::size_t budget) : area_(area), budget_(budget) {
@@ -180,37 +202,58 @@ std::optional<LabelPlacer::Place> LabelPlacer::place(double x, double y, std::st
                                                      double gap) {
   if (!take_label()) return std::nullopt;
   const LabelBox at_origin = text_box(0, 0, text, size);
-  const double w = at_origin.x1 - at_origin.x0;
-  const double h = at_origin.y1 - at_origin.y0;
-  // Round the point: right, above right, above, above left, left, below
-  // left, below, below right; each ring farther out.
-  const double dirs[8][2] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+  const LabelBox b = place_box(x, y, at_origin.x1 - at_origin.x0, at_origin.y1 - at_origin.y0, gap);
+  return Place{b.x0, b.y1 - descent_em * size};
+}
+
+LabelBox LabelPlacer::place_box(double x, double y, double w, double h, double gap) {
   LabelBox best{};
   int fewest = std::numeric_limits<int>::max();
-  for (const double ring : {1.0, 2.0, 3.5, 5.5, 8.0}) {
-    for (const auto& d : dirs) {
-      const double g = gap * ring;
-      // The box's nearest edge `g` from the point, centred on the point
-      // across the direction it stands in.
-      const double left = d[0] > 0 ? x + g : d[0] < 0 ? x - g - w : x - w / 2;
-      const double top = d[1] > 0 ? y + g : d[1] < 0 ? y - g - h : y - h / 2;
-      const LabelBox b{left, top, left + w, top + h};
-      if (b.x0 < area_.x0 || b.x1 > area_.x1 || b.y0 < area_.y0 || b.y1 > area_.y1) continue;
-      const int n = conflicts(b);
-      if (n < fewest) {
-        fewest = n;
-        best = b;
-      }
-      if (n == 0) break;
+  // Whether `b` is the best so far; true once a clear place is found.
+  const auto consider = [&](const LabelBox& b) {
+    if (b.x0 < area_.x0 || b.x1 > area_.x1 || b.y0 < area_.y0 || b.y1 > area_.y1) return false;
+    const int n = conflicts(b);
+    if (n < fewest) {
+      fewest = n;
+      best = b;
     }
-    if (fewest == 0) break;
-  }
-  if (fewest == std::numeric_limits<int>::max()) {
+    return n == 0;
+  };
+  const auto found = [&] {
+    // Round the point: right, above right, above, above left, left, below
+    // left, below, below right; each ring farther out.
+    const double dirs[8][2] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    for (const double ring : {1.0, 2.0, 3.5, 5.5, 8.0}) {
+      for (const auto& d : dirs) {
+        const double g = gap * ring;
+        // The box's nearest edge `g` from the point, centred on the point
+        // across the direction it stands in.
+        const double left = d[0] > 0 ? x + g : d[0] < 0 ? x - g - w : x - w / 2;
+        const double top = d[1] > 0 ? y + g : d[1] < 0 ? y - g - h : y - h / 2;
+        if (consider({left, top, left + w, top + h})) return true;
+      }
+    }
+    // Between the lines that meet at the point (the fix's), a clear place
+    // may lie in a direction of its own: the box's centre along it, as far
+    // out as puts the box's nearest side `g` from the point.
+    constexpr int directions = 24;
+    for (const double ring : {1.0, 1.5, 2.0, 2.75, 3.5, 4.5, 5.5, 6.75, 8.0}) {
+      for (int k = 0; k < directions; ++k) {
+        const double a = 2 * std::numbers::pi * k / directions;
+        const double ux = std::cos(a), uy = std::sin(a);
+        const double reach = gap * ring + w / 2 * std::fabs(ux) + h / 2 * std::fabs(uy);
+        const double cx = x + reach * ux, cy = y + reach * uy;
+        if (consider({cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2})) return true;
+      }
+    }
+    return false;
+  };
+  if (!found() && fewest == std::numeric_limits<int>::max()) {
     // Nowhere inside the area: beside the point, as it comes.
     best = {x + gap, y - h / 2, x + gap + w, y + h / 2};
   }
   avoid_box(best);
-  return Place{best.x0, best.y1 - descent_em * size};
+  return best;
 }
 
 }  // namespace orbfix

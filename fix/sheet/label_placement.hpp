@@ -27,9 +27,9 @@ struct LabelBox {
 };
 
 // The box of a left-aligned text of `size` whose baseline starts at (x, y):
-// about 0.65 of the size a character (the capitals and figures of a sans
-// serif face), from the ascent 0.78 size above the baseline to the descent
-// 0.22 below.
+// each character as wide as in DejaVu Sans or a little wider (the figures
+// 0.66 of the size, a blank 0.35), from the ascent 0.78 size above the
+// baseline to the descent 0.22 below. Bold is about a tenth wider.
 LabelBox text_box(double x, double y, std::string_view text, double size);
 
 // The most labels one sheet holds: about one to every 200 mm² of a plot of
@@ -66,6 +66,13 @@ class LabelPlacer {
     double x, y;
   };
   std::optional<Place> place(double x, double y, std::string_view text, double size, double gap);
+  // Where a box `width` by `height` goes near the point (x, y), its nearest
+  // edge at least `gap` from it, as place() chooses, and avoided from then
+  // on; for a label the sheet always shows (the fix's), so not counted
+  // against the budget. First the eight places round the point of each
+  // ring; when none of them is clear, twenty-four directions on finer
+  // rings, the box's edge `gap` times the ring from the point.
+  LabelBox place_box(double x, double y, double width, double height, double gap);
 
  private:
   struct Line {

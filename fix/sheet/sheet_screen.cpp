@@ -74,7 +74,8 @@ std::uint8_t line_glyph(const SheetSegment& s) {
 
 void draw_margin(Plot& p, const FixResult& fix, const SheetPalette& pal, int row) {
   // The parts in order of need, each whole or not at all: the scale, the
-  // fix with its date and time, the graticule, the marks drawn.
+  // fix with its date and time, the plain fix, the graticule, the marks
+  // drawn.
   std::vector<std::string> parts;
   // The longest round length that fits a third of the width.
   double length = 0;
@@ -89,6 +90,10 @@ void draw_margin(Plot& p, const FixResult& fix, const SheetPalette& pal, int row
   }
   const std::string when = sheet_date_text(fix.fix_utc) + " " + clock_seconds_text(fix.fix_utc);
   parts.push_back(fix.has_fix ? std::string("\x0F ") + (fix.running ? "R FIX " : "FIX ") + when : "no fix " + when);
+  // The two-unknown fix beside the one allowing for a common error, named
+  // as the printed sheet and the GPX name it.
+  if (p.layout.common_error_fix)
+    parts.push_back(std::string(1, static_cast<char>(sheet_glyph::common_error_fix)) + " PLAIN FIX");
   parts.push_back("grid " + fixed_text(p.layout.grid_minutes, 0) + "'");
   const auto& sights = p.layout.sights;
   if (std::any_of(sights.begin(), sights.end(), [](const PlottedSight& ps) { return ps.ap_on_sheet; })) {

@@ -60,6 +60,10 @@ struct Page {
   std::string svg;
   std::vector<LopLabel> lop_labels;  // by place in layout.sights
   LabelPlacer labels;                // inside the plot
+  // The white ground of the fix's two labels, and the boxes of the other
+  // marks' labels, placed before the lines' labels and the points'.
+  LabelBox fix_label{};
+  LabelBox plain_fix_label{}, second_label{}, current_label{};
 
   double px(double x) const { return plot_left + plot_width / 2 + x * mm_per_nm; }
   double py(double y) const { return plot_top + plot_height / 2 - y * mm_per_nm; }
@@ -79,13 +83,53 @@ struct Page {
   }
 };
 
-// The fix's position as its label writes it, and the width of the white
-// ground under its labels, millimetres.
+// The fix's two labels: its name and time in bold over its position, on a
+// white ground of fix_label_height mm, the texts fix_label_inset mm in.
+std::string fix_title_text(const FixResult& fix) {
+  return std::string(fix.running ? "R FIX " : "FIX ") + clock_seconds_text(fix.fix_utc);
+}
 std::string fix_position_text(const FixResult& fix) {
   return latitude_text(fix.lat_n, degree) + " " + longitude_text(fix.lon_w, degree);
 }
+constexpr double fix_title_size = 3.0;
+constexpr double fix_label_height = 7.2;
+constexpr double fix_label_inset = 0.4;
+// The ground's width: the wider text (bold capitals are up to an eighth
+// wider) and the insets.
 double fix_label_width(const FixResult& fix) {
-  return 0.62 * lop_label_size * static_cast<double>(fix_position_text(fix).size() - 2);
+  return std::max(1.13 * text_box(0, 0, fix_title_text(fix), fix_title_size).x1,
+                  text_box(0, 0, fix_position_text(fix), lop_label_size).x1) +
+         2 * fix_label_inset;
+}
+
+// The other marks' labels.
+constexpr double mark_label_size = 2.2;
+constexpr const char* plain_fix_label_text = "PLAIN FIX";
+constexpr const char* second_label_text = "other intersection";
+std::string current_label_text(const Current& c) {
+  return "current " + three_figures(c.set_deg) + " " + fixed_text(c.drift_kn, 1) + " kn";
+}
+// A text's baseline start in its placed box.
+double baseline_in(const LabelBox& b, double size) { return b.y1 - 0.22 * size; }
+
+// The outline of the 95 % ellipse on the page, as a closed polygon.
+std::vector<std::pair<double, double>> ellipse_outline(const Page& p, const Ellipse& e, double x, double y) {
+  const double rx = e.major_nm * p.mm_per_nm, ry = e.minor_nm * p.mm_per_nm;
+  const double turn = (e.major_deg - 90) * std::numbers::pi / 180;
+  std::vector<std::pair<double, double>> out;
+  constexpr int points = 72;
+  for (int k = 0; k <= points; ++k) {
+    const double t = 2 * std::numbers::pi * k / points;
+    const double u = rx * std::cos(t), v = ry * std::sin(t);
+    out.emplace_back(x + u * std::cos(turn) - v * std::sin(turn), y + u * std::sin(turn) + v * std::cos(turn));
+  }
+  return out;
+}
+
+// A box of a text of `size` placed near a point, `gap` from it.
+LabelBox place_text(Page& p, double x, double y, std::string_view text, double size, double gap) {
+  const LabelBox b = text_box(0, 0, text, size);
+  return p.labels.place_box(x, y, b.x1 - b.x0, b.y1 - b.y0, gap);
 }
 
 std::string sight_label(const SightResult& s) {
@@ -118,8 +162,10 @@ Band lop_label_band(const LopLabel& at, double length) {
 
 // Everything drawn that a point label must keep clear of: the lines of
 // position with their labels, the azimuths, the DR track and its marks,
-// the APs, the fix with its label, the other intersection and the north
-// arrow.
+// the APs, the fix's ring and ellipse, the plain fix, the other
+// intersection, the current's arrow, the labels of these and the north
+// arrow. The fix's labels are placed first, clear of the lines that meet
+// there; then the other marks', then the lines'.
 void mark_drawn_for_labels(Page& p, const FixResult& fix) {
   const SheetLayout& l = p.layout;
   LabelPlacer& lp = p.labels;
@@ -138,13 +184,35 @@ void mark_drawn_for_labels(Page& p, const FixResult& fix) {
     if (ps.lop) segment(*ps.lop, 0.5);
   }
   if (l.second_intersection) point(*l.second_intersection, 2.0);
-  if (l.fix) {
-    point(*l.fix, 3.0);
-    const double x = p.px(l.fix->x), y = p.py(l.fix->y);
-    lp.avoid_box({x + 3.2, y - 6.2, x + 3.2 + fix_label_width(fix), y + 1.0});
-  }
+  if (l.common_error_fix) point(*l.common_error_fix, 1.8);
+  if (l.current && fix.current) segment(*l.current, 0.4);
   const double nx = plot_left + plot_width - 9, ny = plot_top + 5;
   lp.avoid_box({nx - 4, ny - 1, nx + 4, ny + 15});
+  if (l.fix) {
+    point(*l.fix, 3.0);  // the ring of 2.6 mm and its stroke
+    const double x = p.px(l.fix->x), y = p.py(l.fix->y);
+    if (fix.ellipse95) {
+      const auto outline = ellipse_outline(p, *fix.ellipse95, x, y);
+      for (std::size_t k = 1; k < outline.size(); ++k) {
+        lp.avoid_line(outline[k - 1].first, outline[k - 1].second, outline[k].first, outline[k].second, 0.4);
+      }
+    }
+    p.fix_label = lp.place_box(x, y, fix_label_width(fix), fix_label_height, 3.2);
+  }
+  if (l.common_error_fix) {
+    p.plain_fix_label = place_text(p, p.px(l.common_error_fix->x), p.py(l.common_error_fix->y), plain_fix_label_text,
+                                   mark_label_size, 2.2);
+  }
+  if (l.second_intersection) {
+    p.second_label = place_text(p, p.px(l.second_intersection->x), p.py(l.second_intersection->y), second_label_text,
+                                mark_label_size, 2.2);
+  }
+  if (l.current && fix.current) {
+    // By the arrow's middle: its tail is the DR's, crowded with the APs.
+    p.current_label =
+        place_text(p, p.px((l.current->a.x + l.current->b.x) / 2), p.py((l.current->a.y + l.current->b.y) / 2),
+                   current_label_text(*fix.current), mark_label_size, 1.2);
+  }
   // Each line's label near one end of it over the line, staggered by the
   // sight's number; where that is crossed, the first clear place along the
   // line, over or under it (the least crossed when none is clear). The
@@ -236,8 +304,8 @@ void draw_track(Page& p, const FixResult& fix) {
                "stroke-width=\"0.3\"/>\n";
     }
     if (labelled) {
-      std::string label = "DR " + clock_text(fix.sights[m.index].utc);
-      if (last != k) label += "-" + clock_text(fix.sights[marks[last].index].utc);
+      std::string label = "DR " + clock_seconds_text(fix.sights[m.index].utc);
+      if (last != k) label += "-" + clock_seconds_text(fix.sights[marks[last].index].utc);
       if (const auto at = p.labels.place(x, y, label, point_label_size, 2.0)) {
         p.text(at->x, at->y, label, point_label_size, ink, " class=\"dr-label\"");
       }
@@ -393,11 +461,9 @@ void draw_current(Page& p, const SheetSegment& arrow, const Current& c) {
       }
     }
   }
-  // The label beyond the arrow's tail, away from the fix's own labels.
-  const bool rightwards = x2 >= x1;
-  p.text(x1 + (rightwards ? -1.0 : 1.0), y1 + (y2 >= y1 ? -1.2 : 3.0),
-         "current " + three_figures(c.set_deg) + " " + fixed_text(c.drift_kn, 1) + " kn", 2.2, blue,
-         std::string(" class=\"current-label\" text-anchor=\"") + (rightwards ? "end" : "start") + "\"");
+  // The label by the arrow, clear of the lines and the fix's labels.
+  p.text(p.current_label.x0, baseline_in(p.current_label, mark_label_size), current_label_text(c), mark_label_size,
+         blue, " class=\"current-label\"");
   p.svg += "</g>\n";
 }
 
@@ -409,7 +475,8 @@ void draw_fix(Page& p, const FixResult& fix) {
     p.svg += "<g id=\"second\">\n";
     p.line(x - 1.5, y - 1.5, x + 1.5, y + 1.5, red, 0.35);
     p.line(x - 1.5, y + 1.5, x + 1.5, y - 1.5, red, 0.35);
-    p.text(x + 2.2, y - 1.5, "other intersection", 2.2, red);
+    p.text(p.second_label.x0, baseline_in(p.second_label, mark_label_size), second_label_text, mark_label_size, red,
+           " class=\"second-label\"");
     p.svg += "</g>\n";
   }
   if (l.common_error_fix) {
@@ -418,7 +485,8 @@ void draw_fix(Page& p, const FixResult& fix) {
     p.svg += "<g id=\"plain-fix\">\n";
     p.line(x - 1.5, y, x + 1.5, y, red, 0.35);
     p.line(x, y - 1.5, x, y + 1.5, red, 0.35);
-    p.text(x + 2.2, y + 2.8, "PLAIN FIX", 2.2, red);
+    p.text(p.plain_fix_label.x0, baseline_in(p.plain_fix_label, mark_label_size), plain_fix_label_text, mark_label_size,
+           red, " class=\"plain-fix-label\"");
     p.svg += "</g>\n";
   }
   if (l.current && fix.current) draw_current(p, *l.current, *fix.current);
@@ -437,14 +505,14 @@ void draw_fix(Page& p, const FixResult& fix) {
            std::string(red) + "\" stroke-width=\"0.5\"/>\n";
   p.svg += "<circle class=\"fix-dot\" cx=\"" + n(x) + "\" cy=\"" + n(y) + "\" r=\"0.7\" fill=\"" + std::string(red) +
            "\"/>\n";
-  // The labels on a white ground, so that the lines under them do not
-  // cross the text.
-  const std::string position = fix_position_text(fix);
-  p.svg += "<rect x=\"" + n(x + 3.2) + "\" y=\"" + n(y - 6.2) + "\" width=\"" + n(fix_label_width(fix)) +
-           "\" height=\"7.2\" fill=\"" + std::string(paper) + "\" fill-opacity=\"0.85\"/>\n";
-  p.text(x + 3.6, y - 3.4, std::string(fix.running ? "R FIX " : "FIX ") + clock_seconds_text(fix.fix_utc), 3.0, red,
+  // The labels where they were placed, clear of the lines, on a white
+  // ground that keeps the graticule from crossing them.
+  const LabelBox& g = p.fix_label;
+  p.svg += "<rect class=\"fix-label-ground\" x=\"" + n(g.x0) + "\" y=\"" + n(g.y0) + "\" width=\"" + n(g.x1 - g.x0) +
+           "\" height=\"" + n(g.y1 - g.y0) + "\" fill=\"" + std::string(paper) + "\" fill-opacity=\"0.85\"/>\n";
+  p.text(g.x0 + fix_label_inset, g.y0 + 2.8, fix_title_text(fix), fix_title_size, red,
          " class=\"fix-label\" font-weight=\"bold\"");
-  p.text(x + 3.6, y + 0.2, position, 2.4, red, " class=\"fix-label\"");
+  p.text(g.x0 + fix_label_inset, g.y0 + 6.4, fix_position_text(fix), lop_label_size, red, " class=\"fix-label\"");
   p.svg += "</g>\n";
 }
 
@@ -498,11 +566,9 @@ void draw_legend(Page& p, const FixResult& fix) {
     }
     if (fix.rms_nm) row("Residuals' rms " + fixed_text(*fix.rms_nm, 1) + " nm");
     if (fix.common_error && fix.plain_fix) {
-      row("Common error " + std::string(fix.common_error->min >= 0 ? "+" : "") + fixed_text(fix.common_error->min, 1) +
-          "' allowed for (PLAIN FIX: the small cross)");
+      row("Common error " + signed_text(fix.common_error->min, 1) + "' allowed for (PLAIN FIX: the small cross)");
     } else if (fix.common_error) {
-      row("Common error " + std::string(fix.common_error->min >= 0 ? "+" : "") + fixed_text(fix.common_error->min, 1) +
-          "' (not allowed for)");
+      row("Common error " + signed_text(fix.common_error->min, 1) + "' (not allowed for)");
     }
     row("From DR " + three_figures(fix.from_dr_course_deg) + " " + fixed_text(fix.from_dr_distance_nm, 1) + " nm");
   } else {
@@ -515,7 +581,9 @@ void draw_legend(Page& p, const FixResult& fix) {
   }
   if (!fix.almanac.empty()) row("Almanac: " + fix.almanac);
   y += 2;
-  const double cols[] = {x, x + 4, x + 26, x + 43, x + 54, x + 62};
+  // The number, the body (16 characters), the time to the second, then the
+  // figures right-aligned: each column clear of the next at its widest.
+  const double cols[] = {x, x + 3.5, x + 26.5, x + 46, x + 57, x + 66};
   auto cells = [&](const std::string(&c)[6], std::string_view colour, bool bold) {
     const std::string weight = bold ? " font-weight=\"bold\"" : "";
     p.text(cols[0], y, c[0], 2.3, colour, weight);

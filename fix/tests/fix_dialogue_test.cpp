@@ -678,8 +678,8 @@ TEST_F(FixDialogue, ThePlannerListsTheBodiesAboveTenDegreesAndTheBestSets) {
   EXPECT_EQ(first.row_trimmed(1), " SIGHT PLAN  1991-06-15 03:30:00 UTC  DR 33\xF8"
                                   "30.0'N 118\xF8"
                                   "24.0'W");
-  EXPECT_EQ(first.row_trimmed(list_top - 1).rfind("  Body             Hc        Hs        Zn         Mag   Best", 0),
-            0u);
+  // The magnitudes right-aligned under their title, the widest "-2.0".
+  EXPECT_EQ(first.row_trimmed(list_top - 1), "  Body             Hc        Hs        Zn        Mag    Best");
   // Every row of both pages: name -> (Hc, Zn, the best-set mark, Hs).
   std::map<std::string, std::tuple<double, double, std::string, double>> rows;
   const std::size_t at_first = static_cast<std::size_t>(&first - r.frames.data());
@@ -855,7 +855,8 @@ TEST_F(FixDialogue, TheHistoryGivesThePersonalErrorOverTheRounds) {
   write_log(sights);
   const RunResult r = run("HP " + std::string(esc) + esc);
   const orb::Screen& table = frame_with(r, 1, " VOYAGE HISTORY  2 rounds");
-  EXPECT_EQ(table.row_trimmed(list_top - 1), " " + history_heading());
+  // The report's table one column to the left, clear of the last column.
+  EXPECT_EQ(table.row_trimmed(list_top - 1), history_heading());
   for (int row : {list_top, list_top + 1}) {
     const std::string line = table.row_trimmed(row);
     EXPECT_NE(line.find("+2.0'"), std::string::npos) << line;
@@ -1046,7 +1047,9 @@ TEST_F(FixDialogue, ARunOfShotsIsShownAndLoggedAsOneSight) {
   std::ofstream("SightLog.csv") << built;
   RunResult r = run(keys_to_log + "Q");
   const orb::Screen& run_screen = frame_with(r, 1, " A run of 6 shots of DENEB");
-  EXPECT_TRUE(shows(run_screen, "Line 7  19:32:00")) << run_screen.row_trimmed(list_top + 4);
+  EXPECT_EQ(run_screen.row_trimmed(list_top - 1), " Line  Time            Hs   Residual");
+  EXPECT_EQ(run_screen.row_trimmed(list_top + 4), " 7     19:32:00  65\xF8"
+                                                  "26.6'      +6.0'  left out: beyond 3 sigma");
   EXPECT_TRUE(shows(run_screen, "left out: beyond 3 sigma"));
   EXPECT_TRUE(shows(run_screen, "One sight at 19:30:12"));
   EXPECT_TRUE(any_frame_shows(r, "The run's sight is not logged: the header has no column \"sigma_min\""));

@@ -11,7 +11,7 @@
 
 #include "fix/almanac/series_almanac.hpp"
 #include "fix/model/fix_solver.hpp"
-#include "sight/sight_dialogue.hpp"
+#include "sight/sight_program.hpp"
 #include "tests/support/headless.hpp"
 #include "tests/support/in_temp_dir.hpp"
 

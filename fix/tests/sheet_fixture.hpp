@@ -154,4 +154,24 @@ inline FixResult far_dr_fix() {
   return f;
 }
 
+// A fix allowing for a common error of +3.0': six stars round the horizon,
+// the two-unknown fix (PLAIN FIX) 1.2 nm north of it.
+inline FixResult common_error_fix() {
+  FixResult f = three_star_fix();
+  const LatLon truth{33.5, 118.4};
+  const LatLon dr = sail(truth, 305, 4.2);
+  f.sights.clear();
+  const char* names[] = {"KOCHAB", "VEGA", "ALTAIR", "ANTARES", "ARCTURUS", "DENEBOLA"};
+  const double zn[] = {15, 80, 130, 200, 250, 320};
+  for (int i = 0; i < 6; ++i) {
+    f.sights.push_back(sight_through(names[i], 20, 50 + 2 * i, truth, zn[i], 30 + 5 * i, dr));
+    f.sights.back().residual_nm = 0.1 * (i % 3) - 0.1;
+  }
+  f.common_error = CommonError{3.0, 0.5, true, truth.lat_n, truth.lon_w};
+  const LatLon plain = sail(truth, 0, 1.2);
+  f.plain_fix = PlainFix{plain.lat_n, plain.lon_w};
+  f.warnings.clear();
+  return f;
+}
+
 }  // namespace orbfix::testing

@@ -38,6 +38,13 @@ struct SvgText {
   double size = 0;
 };
 
+// The box a text's glyphs fill as drawn (rotated with the text), corner by
+// corner round it.
+struct SvgTextBox {
+  std::string cls, content;
+  std::vector<Mm> corners;
+};
+
 struct SvgPath {
   std::string id, cls;
   std::vector<Mm> points;
@@ -54,6 +61,7 @@ struct SheetRead {
   std::vector<std::string> texts;
   std::vector<std::string> text_classes;
   std::vector<SvgText> placed;  // every text with its place
+  std::vector<SvgTextBox> boxes;  // every text's box, when asked for
   std::vector<SvgPath> paths;
   std::vector<std::vector<int>> pixels;  // r g b per probe
 
@@ -128,14 +136,16 @@ inline std::string run_command(const std::string& command) {
 
 // Writes the SVG to a file of the test's temporary directory and reads it
 // back; with probes (page millimetres), renders it to PNG at 3 px/mm and
-// reads those pixels.
-inline SheetRead read_sheet(const std::string& svg, const std::string& name, const std::vector<Mm>& probes = {}) {
+// reads those pixels; with `text_boxes`, the box of every text as drawn.
+inline SheetRead read_sheet(const std::string& svg, const std::string& name, const std::vector<Mm>& probes = {},
+                            bool text_boxes = false) {
   const orb::support::TempDir temporary;
   const std::filesystem::path& dir = temporary.path();
   const std::string svg_path = (dir / (name + ".svg")).string();
   const std::string png_path = (dir / (name + ".png")).string();
   { std::ofstream(svg_path) << svg; }
-  std::string command = std::string("python3 ") + ORBFIX_SHEET_PROBE + " '" + svg_path + "'";
+  std::string command =
+      std::string("python3 ") + ORBFIX_SHEET_PROBE + (text_boxes ? " --boxes" : "") + " '" + svg_path + "'";
   if (!probes.empty()) {
     const std::string render = "rsvg-convert -w 891 -h 630 -b white -o '" + png_path + "' '" + svg_path + "'";
     EXPECT_EQ(std::system(render.c_str()), 0) << render;
@@ -185,6 +195,14 @@ inline SheetRead read_sheet(const std::string& svg, const std::string& name, con
       std::getline(f, t.content);
       if (!t.content.empty()) t.content.erase(0, 1);
       r.placed.push_back(t);
+    } else if (kind == "box") {
+      SvgTextBox b;
+      f >> b.cls;
+      b.corners.resize(4);
+      for (Mm& m : b.corners) f >> m.x >> m.y;
+      std::getline(f, b.content);
+      if (!b.content.empty()) b.content.erase(0, 1);
+      r.boxes.push_back(b);
     } else if (kind == "path") {
       SvgPath pa;
       f >> pa.id >> pa.cls;

@@ -152,6 +152,18 @@ TEST(ScreenSheetLines, AdvancedLineIsDashedAndNoFixDrawsNoFixMark) {
   EXPECT_NE(one.row_trimmed(25).find("no fix 1991-06-15 19:30"), std::string::npos);
 }
 
+// With a common error allowed for, the two-unknown fix is its small cross,
+// named in the margin as the printed sheet names it; without, neither.
+TEST(ScreenSheetLines, ThePlainFixIsMarkedAndNamed) {
+  orb::Screen s;
+  draw_sheet(s, common_error_fix(), {1, 1, 25, 80});
+  EXPECT_EQ(count(s, sheet_glyph::common_error_fix), 1 + 1);  // the cross and its key
+  EXPECT_NE(s.row_trimmed(25).find("\xC5 PLAIN FIX"), std::string::npos) << s.row_trimmed(25);
+  orb::Screen plain;
+  draw_sheet(plain, three_star_fix(), {1, 1, 25, 80});
+  EXPECT_EQ(plain.row_trimmed(25).find("PLAIN FIX"), std::string::npos) << plain.row_trimmed(25);
+}
+
 // The current set the ship 3 nm south since the previous fix: its trail
 // runs from the DR, due north of the fix, down the fix's column to it.
 TEST(ScreenSheetLines, TheCurrentRunsFromTheDrToTheFix) {

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -376,6 +378,171 @@ TEST(SheetSvg, PointLabelsStandClearAndTheKeyNamesWhatIsDrawn) {
     }
     if (std::string(c.name) == "stars") {
       EXPECT_EQ(boxes.size(), 2u);  // "AP1,2,3,4" and one DR label
+    }
+  }
+}
+
+// The geometry of the label check: convex quadrilaterals (a text's box as
+// drawn), segments, and the fix's ring.
+bool inside(const std::vector<Mm>& quad, Mm p) {
+  int sign = 0;
+  for (std::size_t k = 0; k < quad.size(); ++k) {
+    const Mm a = quad[k], b = quad[(k + 1) % quad.size()];
+    const double side = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    const int s = side > 0 ? 1 : side < 0 ? -1 : 0;
+    if (s != 0 && sign != 0 && s != sign) return false;
+    if (s != 0) sign = s;
+  }
+  return true;
+}
+bool segments_cross(Mm a, Mm b, Mm c, Mm d) {
+  const auto side = [](Mm p, Mm q, Mm r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+  return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+bool quad_meets_segment(const std::vector<Mm>& quad, Mm a, Mm b) {
+  if (inside(quad, a) || inside(quad, b)) return true;
+  for (std::size_t k = 0; k < quad.size(); ++k) {
+    if (segments_cross(quad[k], quad[(k + 1) % quad.size()], a, b)) return true;
+  }
+  return false;
+}
+bool quads_meet(const std::vector<Mm>& p, const std::vector<Mm>& q) {
+  for (std::size_t k = 0; k < q.size(); ++k) {
+    if (quad_meets_segment(p, q[k], q[(k + 1) % q.size()])) return true;
+  }
+  return inside(q, p[0]);
+}
+double distance_to_segment(Mm p, Mm a, Mm b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+double distance_to_quad(const std::vector<Mm>& quad, Mm p) {
+  if (inside(quad, p)) return 0;
+  double d = std::numeric_limits<double>::infinity();
+  for (std::size_t k = 0; k < quad.size(); ++k) d = std::min(d, distance_to_segment(p, quad[k], quad[(k + 1) % 4]));
+  return d;
+}
+
+// Ten stars in six minutes, some a few degrees apart in azimuth, one left
+// out, and the current since the fix before: the lines crowd the fix.
+FixResult crowded_fix() {
+  FixResult f = three_star_fix();
+  const LatLon truth{33.5, 118.4};
+  const LatLon dr = sail(truth, 305, 4.2);
+  f.sights.clear();
+  const double zn[] = {10, 22, 40, 95, 104, 170, 200, 262, 300, 345};
+  for (int i = 0; i < 10; ++i) {
+    f.sights.push_back(sight_through("STAR " + std::to_string(i + 1), 20, 54 + i / 2, truth, zn[i], 20 + 4 * i, dr));
+    f.sights.back().residual_nm = 0.05 * (i % 5) - 0.1;
+  }
+  f.sights[6].used = false;
+  f.ellipse95 = Ellipse{0.9, 0.5, 30};
+  Current c;
+  c.set_deg = 125;
+  c.drift_kn = 1.1;
+  c.dr_lat_n = dr.lat_n;
+  c.dr_lon_w = dr.lon_w;
+  f.current = c;
+  return f;
+}
+
+// Two stars: their fix and the lines' other crossing on the sheet.
+FixResult two_star_fix() {
+  FixResult f = three_star_fix();
+  f.sights.resize(2);
+  const LatLon other = sail({f.lat_n, f.lon_w}, 80, 3);
+  f.second_intersection = std::make_pair(other.lat_n, other.lon_w);
+  f.ellipse95 = Ellipse{2.0, 0.8, 80};
+  return f;
+}
+
+// Every label on the sheet (the fix's, the plain fix's, the other
+// intersection's, the current's, the DR's, the APs' and each line's), in
+// the box its glyphs fill as the font draws them, keeps clear of the fix's
+// ring, the ellipse's outline, every line drawn and every other label; and
+// each mark's label stands by its mark.
+TEST(SheetSvg, EveryLabelStandsClearOfTheFixTheLinesAndTheOtherLabels) {
+  const std::vector<std::string> label_classes = {"fix-label", "plain-fix-label", "second-label", "current-label",
+                                                  "dr-label",  "ap-label",        "ap-off-label", "lop-label"};
+  struct Case {
+    const char* name;
+    FixResult fix;
+    std::vector<std::string> marks;  // the mark labels it must show
+  };
+  const Case cases[] = {
+      {"stars", three_star_fix(), {"fix-label"}},
+      {"running", sun_running_fix(), {"fix-label"}},
+      {"common error", common_error_fix(), {"fix-label", "plain-fix-label"}},
+      {"crowded", crowded_fix(), {"fix-label", "current-label"}},
+      {"two", two_star_fix(), {"fix-label", "second-label"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SheetRead r = read_sheet(render_sheet_svg(c.fix), "labels", {}, true);
+    ASSERT_TRUE(r.well_formed);
+    std::vector<const SvgTextBox*> labels;
+    for (const SvgTextBox& b : r.boxes) {
+      if (std::find(label_classes.begin(), label_classes.end(), b.cls) != label_classes.end()) labels.push_back(&b);
+    }
+    std::size_t lop_labels = 0;
+    for (const SvgTextBox* b : labels) lop_labels += b->cls == "lop-label";
+    EXPECT_EQ(lop_labels, c.fix.sights.size());
+    const Mm fix = fix_centre(r, "fix-ring");
+    ASSERT_EQ(r.ellipses.count("ellipse95"), 1u);
+    const std::vector<double>& e = r.ellipses.at("ellipse95");
+    std::vector<Mm> outline;
+    for (int k = 0; k <= 360; k += 2) {
+      const double t = k * std::numbers::pi / 180, turn = e[4] * std::numbers::pi / 180;
+      const double u = e[2] * std::cos(t), v = e[3] * std::sin(t);
+      outline.push_back(
+          {e[0] + u * std::cos(turn) - v * std::sin(turn), e[1] + u * std::sin(turn) + v * std::cos(turn)});
+    }
+    for (const std::string& mark : c.marks) {
+      EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const SvgTextBox* b) { return b->cls == mark; }))
+          << mark;
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const SvgTextBox& b = *labels[i];
+      SCOPED_TRACE(b.content);
+      // The ring of 2.6 mm and half its stroke.
+      EXPECT_GT(distance_to_quad(b.corners, fix), 2.85);
+      for (std::size_t k = 1; k < outline.size(); ++k) {
+        EXPECT_FALSE(quad_meets_segment(b.corners, outline[k - 1], outline[k])) << "the ellipse";
+      }
+      for (const SvgLine& l : r.lines) {
+        if (l.id == "grid" || l.id == "legend") continue;
+        EXPECT_FALSE(quad_meets_segment(b.corners, l.a, l.b)) << l.id << " " << l.cls;
+      }
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        EXPECT_FALSE(quads_meet(b.corners, labels[j]->corners)) << labels[j]->content;
+      }
+    }
+    // Each mark's label by its mark: the fix's within 8 mm of its ellipse's
+    // reach, the other crosses' within 6 mm, the current's within 8 mm of
+    // its arrow (which the azimuths from the DR crowd).
+    const auto nearest = [&](const std::string& cls, Mm at) {
+      double d = std::numeric_limits<double>::infinity();
+      for (const SvgTextBox* b : labels) {
+        if (b->cls == cls) d = std::min(d, distance_to_quad(b->corners, at));
+      }
+      return d;
+    };
+    EXPECT_LT(nearest("fix-label", fix), std::max({2.6, e[2], e[3]}) + 8);
+    for (const SvgLine& l : r.lines) {
+      const Mm middle{(l.a.x + l.b.x) / 2, (l.a.y + l.b.y) / 2};
+      if (l.id == "plain-fix") {
+        EXPECT_LT(nearest("plain-fix-label", middle), 6);
+      } else if (l.id == "second") {
+        EXPECT_LT(nearest("second-label", middle), 6);
+      } else if (l.cls == "current-line") {
+        double d = std::numeric_limits<double>::infinity();
+        for (int k = 0; k <= 20; ++k) {
+          d = std::min(d,
+                       nearest("current-label", {l.a.x + (l.b.x - l.a.x) * k / 20, l.a.y + (l.b.y - l.a.y) * k / 20}));
+        }
+        EXPECT_LT(d, 8) << "the current's arrow";
+      }
     }
   }
 }

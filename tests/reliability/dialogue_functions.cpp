@@ -13,7 +13,7 @@
 #include "calc/orbpace/pace_dialogue.hpp"
 #include "calc/orbtrack/track_dialogue.hpp"
 #include "menu/menu.hpp"
-#include "sight/sight_dialogue.hpp"
+#include "sight/sight_program.hpp"
 
 namespace orb::reliability {
 

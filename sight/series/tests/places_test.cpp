@@ -30,7 +30,7 @@ using testing::worked_separately;
 const TimeBase noon = time_base(6, 15, 1991, 12.0);
 const TimeBase evening = time_base(6, 15, 1991, 19.5);
 
-TEST(SeriesSunPlace, NoonOf15June1991) {
+TEST(SeriesSunPlace, WorkedSightsOf15June1991) {
   const SunPlace sun = sun_place(noon, 1);
   const EquatorialXyz& xyz = sun.geocentric;
   // Turned back to the ecliptic by the obliquity: apparent longitude
@@ -55,6 +55,13 @@ TEST(SeriesSunPlace, NoonOf15June1991) {
           {"semi-diameter at 1 AU", std::atan(double(0.00466f)) * rad_to_deg_value, 0.26700, 5e-6,
            "the semi-diameter's constant 0.00466 AU"},
       });
+  const SunPlace evening_sun = sun_place(evening, 1);
+  expect_worked("sun_place, evening",
+                {
+                    {"sha", evening_sun.sha, 276.31398, 5e-6, evening_sight},
+                    {"declination", evening_sun.declination, 23.31418, 5e-6, evening_sight},
+                    {"semi-diameter", evening_sun.limb_correction, 0.262831, 5e-7, worked_separately},
+                });
   EXPECT_EQ(sun_place(noon, -1).limb_correction, -sun.limb_correction);
   // No limb asked (mode 2, planets): no semi-diameter.
   EXPECT_EQ(sun_place(noon, 0).limb_correction, 0.0);
