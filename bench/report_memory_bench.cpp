@@ -2,18 +2,21 @@
 // process beside this one (the ORBFIX of the same bin/ folder) on logs of
 // 1,000, 10,000 and 100,000 distinct star sights: its peak resident set
 // from the kernel's accounting (wait4), and that less the peak of a
-// 10-sight log, per sight. The cost a sight should stay the same from one
-// size to the next, the memory linear in the sights.
+// 10-sight log, per sight (each the median of five runs). The cost a sight
+// should stay the same from one size to the next, the memory linear in the
+// sights.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/star_logs.hpp"
 
@@ -45,11 +48,15 @@ long report_peak_kib(const std::string& path) {
   return usage.ru_maxrss;
 }
 
+// The median peak of five runs on one log of `sights` (the resident set of
+// a small run varies by a few hundred KiB from one start to the next).
 long logged_peak_kib(std::size_t sights) {
   const std::string path = orbfix::bench::distinct_star_log(sights);
-  const long kib = report_peak_kib(path);
+  std::vector<long> peaks;
+  for (int run = 0; run < 5; ++run) peaks.push_back(report_peak_kib(path));
   std::filesystem::remove(path);
-  return kib;
+  std::sort(peaks.begin(), peaks.end());
+  return peaks.front() < 0 ? -1 : peaks[peaks.size() / 2];
 }
 
 void BM_ReportAllMemoryPerSight(benchmark::State& state) {
@@ -65,6 +72,7 @@ void BM_ReportAllMemoryPerSight(benchmark::State& state) {
   state.counters["ten_sights_KiB"] = static_cast<double>(floor);
   state.counters["KiB_per_sight"] = static_cast<double>(peak - floor) / static_cast<double>(sights);
 }
+
 // Writing the log itself: the distinct star sights built backwards.
 void BM_DistinctStarLogWritten(benchmark::State& state) {
   for (auto _ : state)
