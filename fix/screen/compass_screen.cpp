@@ -12,6 +12,7 @@
 #include "fix/almanac/precise/time_scales.hpp"
 #include "fix/command/compass_report.hpp"
 #include "fix/ground/almanac.hpp"
+#include "fix/ground/observation_limits.hpp"
 #include "fix/model/sight_log.hpp"
 #include "fix/screen/fix_dialogue.hpp"
 #include "fix/text/angle_text.hpp"
@@ -61,14 +62,16 @@ std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bo
   };
   dr_questions(
       questions, 9, [latest_dr] { return latest_dr; }, dr);
-  questions.push_back(
-      {13, [kept_eye] { return "Height of eye, feet [" + fixed_text(kept_eye, 0) + "]"; },
-       [](const std::string& a) {
-         return a.empty() || number_within(a, 0, sight_log_max_eye_ft) ? std::string()
-                                                                       : refused(a, "a height of 0 to 1000 feet");
-       },
-       [&](const std::string& a) { in.eye_ft = a.empty() ? kept_eye : *number_within(a, 0, sight_log_max_eye_ft); },
-       [amplitude] { return !amplitude; }});
+  questions.push_back({13, [kept_eye] { return "Height of eye, feet [" + fixed_text(kept_eye, 0) + "]"; },
+                       [](const std::string& a) {
+                         return a.empty() || number_within(a, eye_limit.least, eye_limit.most)
+                                    ? std::string()
+                                    : refused(a, "a height of " + limit_range(eye_limit) + " feet");
+                       },
+                       [&](const std::string& a) {
+                         in.eye_ft = a.empty() ? kept_eye : *number_within(a, eye_limit.least, eye_limit.most);
+                       },
+                       [amplitude] { return !amplitude; }});
   questions.push_back({15, [] { return std::string("Compass bearing, degrees"); },
                        [](const std::string& a) { return angle_refusal(a, AngleKind::direction); },
                        [&](const std::string& a) {

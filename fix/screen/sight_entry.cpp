@@ -16,6 +16,7 @@
 #include "common/text_value.hpp"
 #include "fix/almanac/catalogue_bodies.hpp"
 #include "fix/command/working_text.hpp"
+#include "fix/ground/observation_limits.hpp"
 #include "fix/model/fix_solver.hpp"
 #include "fix/model/log_entry.hpp"
 #include "fix/model/rhumb_run.hpp"
@@ -38,7 +39,7 @@ constexpr const char* working_help = " Any key Back to the list";
 
 // The index error in minutes, positive when the reading is too high (on
 // the arc): "2.0 on", "1.5 off", or signed as the log keeps it ("+2.0",
-// "-1.5"); within 30'.
+// "-1.5"); within index_error_limit.
 std::optional<double> index_error(std::string answer) {
   double side = 1;
   for (const auto& [word, sign] : {std::pair{"off", -1.0}, std::pair{"on", 1.0}}) {
@@ -51,7 +52,7 @@ std::optional<double> index_error(std::string answer) {
       break;
     }
   }
-  const auto v = number_within(answer, -30, 30);
+  const auto v = number_within(answer, index_error_limit.least, index_error_limit.most);
   if (!v) return std::nullopt;
   return side * *v;
 }
@@ -231,8 +232,9 @@ void FixSession::enter_sight() {
        [offered, &horizon_answer](const std::string& a) {
          if (a.empty() && offered) return std::string();
          if (horizon_answer(a)) return std::string();
-         return number_within(a, 0, sight_log_max_eye_ft) ? std::string()
-                                                          : refused(a, "a height from 0 to 1000 feet, A or B");
+         return number_within(a, eye_limit.least, eye_limit.most)
+                    ? std::string()
+                    : refused(a, "a height from " + limit_range(eye_limit) + " feet, A or B");
        },
        [&](const std::string& a) {
          s.obs.eye_ft = before.eye_ft;
@@ -252,7 +254,8 @@ void FixSession::enter_sight() {
        [](const std::string& a) {
          return a.empty() || index_error(a)
                     ? std::string()
-                    : refused(a, "an index error such as 2.0 on, 1.5 off or -1.5 (off), within 30'");
+                    : refused(a, "an index error such as 2.0 on, 1.5 off or -1.5 (off), within " +
+                                     limit_figure(index_error_limit.most) + "'");
        },
        [&](const std::string& a) { s.obs.ie_min = a.empty() ? before.ie_min : *index_error(a); }},
       {8,
@@ -262,15 +265,18 @@ void FixSession::enter_sight() {
                 kept(true, fixed_text(before.temp_c, 1));
        },
        [](const std::string& a) {
-         return a.empty() || number_within(a, -60, 60) ? std::string()
-                                                       : refused(a, "a temperature from -60 to 60 \xF8"
-                                                                    "C");
+         return a.empty() || number_within(a, temperature_limit.least, temperature_limit.most)
+                    ? std::string()
+                    : refused(a, "a temperature from " + limit_range(temperature_limit) +
+                                     " \xF8"
+                                     "C");
        },
        [&](const std::string& a) { s.obs.temp_c = a.empty() ? before.temp_c : *decimal_number(a); }},
       {9, [&] { return "Air pressure, hPa" + kept(true, fixed_text(before.pressure_hpa, 0)); },
        [](const std::string& a) {
-         return a.empty() || number_within(a, 800, 1100) ? std::string()
-                                                         : refused(a, "a pressure from 800 to 1100 hPa");
+         return a.empty() || number_within(a, pressure_limit.least, pressure_limit.most)
+                    ? std::string()
+                    : refused(a, "a pressure from " + limit_range(pressure_limit) + " hPa");
        },
        [&](const std::string& a) { s.obs.pressure_hpa = a.empty() ? before.pressure_hpa : *decimal_number(a); }},
       {10,
