@@ -14,7 +14,7 @@
 #include "fix/ground/almanac.hpp"
 #include "fix/ground/observation_limits.hpp"
 #include "fix/model/sight_log.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/number_reader.hpp"
 #include "fix/text/value_readers.hpp"
@@ -23,7 +23,7 @@ namespace orbfix {
 
 const LoggedSight* FixSession::latest_sight() const {
   const LoggedSight* latest = nullptr;
-  for (const LoggedSight& s : sights) {
+  for (const LoggedSight& s : sight_log.sights) {
     if (latest == nullptr || seconds_between(latest->obs.utc, s.obs.utc) >= 0) latest = &s;
   }
   return latest;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/screen/fix_view.hpp"
 #include "fix/screen/key_table.hpp"
 
@@ -61,7 +61,7 @@ FixSession::View FixSession::show_fix() {
 }
 
 void FixSession::show_problems() {
-  page_through({"Lines of " + log_path + " left out", {}, "", problems},
+  page_through({"Lines of " + sight_log.path + " left out", {}, "", sight_log.problems},
                " \x18\x19 PgUp PgDn Scroll  Esc Back to the list", "");
 }
 

@@ -11,7 +11,7 @@
 #include "fix/almanac/precise/precise_almanac.hpp"
 #include "fix/command/lunar_command.hpp"
 #include "fix/days_work/lunar_distance.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/text/angle_reader.hpp"
 #include "fix/text/value_readers.hpp"
 

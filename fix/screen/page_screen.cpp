@@ -12,7 +12,7 @@
 #include "fix/days_work/almanac_page.hpp"
 #include "fix/ground/almanac.hpp"
 #include "fix/model/date_and_moment.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/screen/page_view.hpp"
 
 namespace orbfix {

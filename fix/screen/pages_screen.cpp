@@ -9,7 +9,7 @@
 #include "fix/command/pages_command.hpp"
 #include "fix/ground/almanac.hpp"
 #include "fix/model/date_and_moment.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/text/number_reader.hpp"
 
 namespace orbfix {
@@ -44,7 +44,7 @@ void FixSession::save_pages() {
   con.locate(11, 2);
   con.print("Drawing " + std::to_string(days) + (days == 1 ? " day" : " days") + "...");
   std::string error;
-  if (write_almanac_pages(first, days, 0.0, pages_path, log_path, error)) {
+  if (write_almanac_pages(first, days, 0.0, pages_path, sight_log.path, error)) {
     notice = std::to_string(days) + (days == 1 ? " day" : " days") + " from " + date_text(first) + " written to " +
              pages_path;
   } else {

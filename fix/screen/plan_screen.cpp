@@ -18,7 +18,7 @@
 #include "fix/days_work/sight_planner.hpp"
 #include "fix/ground/almanac.hpp"
 #include "fix/model/date_and_moment.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/screen/key_table.hpp"
 #include "fix/screen/plan_view.hpp"
 #include "fix/text/angle_text.hpp"
@@ -30,7 +30,7 @@ FixSession::View FixSession::show_plan() {
   draw_frame("The sight planner: the stars and planets above 10\xF8 at a time and place", entry_help);
   // The latest sight by time gives the default moment and DR, and its UT1.
   const LoggedSight* latest = nullptr;
-  for (const LoggedSight& s : sights) {
+  for (const LoggedSight& s : sight_log.sights) {
     if (latest == nullptr || seconds_between(latest->obs.utc, s.obs.utc) >= 0) latest = &s;
   }
   const UtcTime after = latest != nullptr ? latest->obs.utc : utc_now();

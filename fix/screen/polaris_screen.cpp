@@ -11,7 +11,7 @@
 #include "fix/command/polaris_text.hpp"
 #include "fix/ground/observation_limits.hpp"
 #include "fix/model/sight_log.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/text/angle_reader.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/number_reader.hpp"
@@ -19,7 +19,7 @@
 
 namespace orbfix {
 
-std::optional<FixSession::DrEntry> FixSession::ask_dr_of_latest(int row) {
+std::optional<DrEntry> FixSession::ask_dr_of_latest(int row) {
   const LoggedSight* latest = latest_sight();
   const std::optional<DrEntry> latest_dr =
       latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;

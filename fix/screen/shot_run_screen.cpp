@@ -11,17 +11,17 @@
 #include "fix/model/log_entry.hpp"
 #include "fix/model/shot_run.hpp"
 #include "fix/model/sight_reduction.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/screen/shot_run_view.hpp"
 
 namespace orbfix {
 
 void FixSession::show_shot_run() {
-  if (sights.empty()) return;
+  if (sight_log.sights.empty()) return;
   std::vector<std::string> unused;
-  const std::vector<LoggedSight> shots_logged = with_logged_runs(sights, true, unused);
+  const std::vector<LoggedSight> shots_logged = with_logged_runs(sight_log.sights, true, unused);
   const auto runs = find_shot_runs(shots_logged);
-  const int line = sights[selected].line;
+  const int line = sight_log.sights[selection.selected].line;
   std::vector<LoggedSight> shots;
   for (const auto& r : runs) {
     if (std::any_of(r.begin(), r.end(), [&](std::size_t i) { return shots_logged[i].line == line; })) {
@@ -36,7 +36,7 @@ void FixSession::show_shot_run() {
   ShotRunResult run;
   SightAtDr at_dr;
   try {
-    run = reduce_shot_run(shots, *almanac, ShipRun{course_deg, speed_kn});
+    run = reduce_shot_run(shots, *almanac, ShipRun{ship_run.course_deg, ship_run.speed_kn});
     at_dr = reduce_at_dr(run.sight, *almanac);
   } catch (const AlmanacRefusal& e) {
     notice = screen_text(e.what());
@@ -46,7 +46,7 @@ void FixSession::show_shot_run() {
                    " \x18\x19 PgUp PgDn Scroll  Enter Log the run's sight  Esc Back to the list", "\r") != '\r')
     return;
   const LoggedSight& s = run.sight;
-  const orb::SightLogAppend appended = orb::append_sight(log_path, log_entry(s, at_dr), orb::fix_log_header);
+  const orb::SightLogAppend appended = orb::append_sight(sight_log.path, log_entry(s, at_dr), orb::fix_log_header);
   if (!appended.logged) {
     notice = "The run's sight is not logged: " + screen_text(appended.reason);
     return;

@@ -26,7 +26,7 @@
 #include "fix/days_work/sight_planner.hpp"
 #include "fix/model/log_entry.hpp"
 #include "fix/model/rhumb_run.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/tests/fix_fixture.hpp"
 #include "fix/text/angle_text.hpp"
 #include "nlohmann/json.hpp"
@@ -827,7 +827,7 @@ TEST_F(FixDialogue, ThePlansSkyAsAStarFindersDisc) {
 // water and was set 2 nm on 180 by it (rhumb lines on the ellipsoid).
 TEST_F(FixDialogue, TheRunThroughTheWaterGivesTheCurrentSinceThePreviousFix) {
   const Position first{33.5, 118.4};
-  const Position second = run_position(run_position(first, 90.0, 12.0), 180.0, 2.0);
+  const Position second = rhumb_direct_wgs84(rhumb_direct_wgs84(first, 90.0, 12.0), 180.0, 2.0);
   std::vector<LoggedSight> sights = stars_seen(*program_almanac(), at(3, 30), first.lat_n, first.lon_w, 33.6, 118.3, 5);
   const std::size_t evening = sights.size();
   for (LoggedSight s :
