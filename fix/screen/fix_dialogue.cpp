@@ -431,7 +431,11 @@ void FixSession::run() {
       case 'T': enter_fix_time(); break;
       case 'N': enter_sight(); break;
       case 'W':
-        if (!sights.empty()) show_working(sights[selected]);
+        if (sights.empty()) {
+          notice = nothing_to_work_text;
+        } else {
+          show_working(sights[selected]);
+        }
         break;
       case 'F':
         if (compute()) show_views(View::fix);
@@ -444,6 +448,7 @@ void FixSession::run() {
         break;
       case 'L': show_views(View::plan); break;
       case 'B':
+        if (problems.empty() && undecided.empty()) notice = "No line of the log is left out";
         if (!problems.empty()) show_problems();
         if (!undecided.empty()) pick_unknown_bodies();
         break;

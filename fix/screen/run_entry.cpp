@@ -70,7 +70,7 @@ void FixSession::enter_fix_time() {
     con.locate(4, 2);
     con.print("A time alone is the one nearest the latest sight's, " + title_time_text(*latest));
   }
-  const std::string example = (latest ? date_text(*latest) : std::string("1991-06-15")) + "T21:00:00Z";
+  const std::string example = date_example(latest) + "T21:00:00Z";
   std::string at;
   const std::vector<Question> questions{
       {6, [&] { return "Fix time, UTC (" + example + (latest ? " or 21:00)" : ")"); },

@@ -25,7 +25,10 @@ std::string seconds_text(const UtcTime& t) { return format_utc(t).substr(11, 8);
 }  // namespace
 
 void FixSession::show_shot_run() {
-  if (sights.empty()) return;
+  if (sights.empty()) {
+    notice = nothing_to_work_text;
+    return;
+  }
   std::vector<std::string> unused;
   const std::vector<LoggedSight> shots_logged = with_logged_runs(sights, true, unused);
   const auto runs = find_shot_runs(shots_logged);

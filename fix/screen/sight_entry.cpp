@@ -136,7 +136,7 @@ void FixSession::enter_sight() {
     }
     return DrEntry{p.lat_n, p.lon_w};
   };
-  const std::string example_date = near ? date_text(*near) : std::string("1991-06-15");
+  const std::string example_date = date_example(near);
   double compass_correction_deg = 0;  // the variation of a compass bearing
   std::string hs_text;
   // The time as kept: UTC, or the previous sight's watch or zone offered

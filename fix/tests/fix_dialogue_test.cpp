@@ -492,7 +492,8 @@ TEST_F(FixDialogue, AWatchTimeAndAnArtificialHorizonAreLoggedAsKept) {
                           "N19:40:12\rvega\r\r\r\r\r62 30.0\r\r\rY " +
                           std::string(esc));
   EXPECT_EQ(r.beeps, 1);
-  EXPECT_TRUE(any_frame_shows(r, "131.0 is past a sextant's arc: artificial-horizon readings 0 to 130 degrees"));
+  EXPECT_TRUE(any_frame_shows(r, "131\xF8"
+                                 "00.0' is past a sextant's arc: artificial-horizon readings 0\xF8 to 130\xF8"));
   EXPECT_TRUE(any_frame_shows(r, "Time by the watch 12 s fast"));
   EXPECT_TRUE(any_frame_shows(r, "Dip: none (artificial horizon)"));
   const std::string log = read_file("SightLog.csv");
@@ -965,9 +966,13 @@ TEST_F(FixDialogue, TheAmplitudeOfTheSettingSun) {
 // from 12:00, pressure 0) at 19:54:00.3 UTC.
 TEST_F(FixDialogue, TheNoonOfATypedDayAndDr) {
   write_log(stars_from_the_truth(4));
-  const RunResult r = run("M\ryesterday\r1991-06-15\r33.5\r118.4\r" + std::string(esc) + esc);
-  EXPECT_EQ(r.beeps, 2);
-  EXPECT_TRUE(any_frame_shows(r, "The date is needed: no Sun sight"));
+  // Enter for the latest Sun sight's noon: there is none, which is said
+  // until a key goes back to the list; then the day typed.
+  const RunResult r = run("M\rxMyesterday\r1991-06-15\r33.5\r118.4\r" + std::string(esc) + esc);
+  EXPECT_EQ(r.beeps, 1);
+  const orb::Screen& none = frame_with(r, 8, " There is no Sun sight in the log, so no noon of the latest one");
+  EXPECT_EQ(none.row_trimmed(help_row), " Any key Back to the list");
+  EXPECT_TRUE(any_frame_shows(r, "Date, UTC (1991-06-15)"));  // the log's own date
   EXPECT_TRUE(any_frame_shows(r, "\"yesterday\" is not a date (YYYY-MM-DD)"));
   EXPECT_NE(r.frames.front().row_trimmed(list_bottom + 1).find("M Noon"), std::string::npos);
   const orb::Screen& noon = frame_with(r, 1, " Local apparent noon  1991-06-15T19:5");
