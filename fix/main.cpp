@@ -13,7 +13,7 @@
 #include "fix/command/checked_input.hpp"
 #include "fix/command/checked_output.hpp"
 #include "fix/command/run_command.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "fix/ground/observation_limits.hpp"
 #include "fix/ground/utc_time.hpp"
 
 namespace orbfix {
@@ -61,9 +62,9 @@ struct Command {
   std::string at_clock;  // --at as a time of day alone: the instant nearest the latest sight
   bool working = false;  // --working: each sight's working after the report
   std::string almanac;   // "series" or "precise"; empty: the default
-  // UT1 - UTC, seconds, -0.9..0.9: for --place, and for the sights whose
-  // log line gives none.
-  double dut1_s = 0.0;
+  // UT1 - UTC, seconds, within dut1_limit: for --place, and for the sights
+  // whose log line gives none.
+  double dut1_s = dut1_limit.fallback;
   bool json = false;
   std::optional<std::string> svg;
   std::optional<std::string> pdf;       // the sheet as an A4 PDF
@@ -96,7 +97,7 @@ struct Command {
   UtcTime event_utc;
   std::optional<double> bearing_deg;
   std::optional<double> variation_deg;
-  double eye_ft = 0;
+  double eye_ft = eye_limit.fallback;
   // --pages DATE --days N: the number of days, 1..most_page_days.
   int days = 3;
   // --polaris UTC / --lunar UTC (at event_utc): Polaris' Hs; the lunar
@@ -111,16 +112,13 @@ struct Command {
   std::optional<double> body_hs_deg;
   char moon_hs_limb = 0;
   char body_hs_limb = 0;
-  double ie_min = 0;
-  double temp_c = 10.0;
-  double pressure_hpa = 1010.0;
+  double ie_min = index_error_limit.fallback;
+  double temp_c = temperature_limit.fallback;
+  double pressure_hpa = pressure_limit.fallback;
 };
 
 // The most days --pages prints at once.
 inline constexpr int most_page_days = 400;
-// The largest personal error --personal-error takes, minutes of arc (as
-// the log's personal_error_min column).
-inline constexpr double most_personal_error_min = 30.0;
 
 struct ParsedCommand {
   std::optional<Command> command;

@@ -1,8 +1,7 @@
 #include "fix/command/shared_options.hpp"
 
-#include <cmath>
-
 #include "fix/ground/almanac.hpp"
+#include "fix/ground/observation_limits.hpp"
 #include "fix/text/number_reader.hpp"
 
 namespace orbfix {
@@ -10,8 +9,9 @@ namespace orbfix {
 Dut1Value dut1_value(std::string_view text) {
   const auto v = decimal_number(text);
   if (!v) return {0, "DUT1 \"" + std::string(text) + "\" is not a number of seconds"};
-  if (std::fabs(*v) > almanac_max_dut1_s) {
-    return {0, "DUT1 " + std::string(text) + " s is beyond 0.9 s (UT1 - UTC is kept within it)"};
+  if (!dut1_limit.holds(*v)) {
+    return {0, "DUT1 " + std::string(text) + " s is beyond " + limit_figure(dut1_limit.most) +
+                   " s (UT1 - UTC is kept within it)"};
   }
   return {*v, {}};
 }

@@ -7,7 +7,7 @@
 namespace orbfix {
 
 // UT1 - UTC, seconds, from the value of --dut1: a decimal number within
-// almanac_max_dut1_s. The value, or what is wrong with the text.
+// dut1_limit (fix/ground/observation_limits.hpp). The value, or what is wrong with the text.
 struct Dut1Value {
   double seconds = 0;
   std::string refusal;  // empty when the value is good

@@ -9,6 +9,7 @@
 #include "fix/command/command_input.hpp"
 #include "fix/command/command_parts.hpp"
 #include "fix/command/shared_options.hpp"
+#include "fix/ground/observation_limits.hpp"
 #include "fix/model/date_and_moment.hpp"
 #include "fix/model/sight_log.hpp"
 #include "fix/text/angle_reader.hpp"
@@ -66,8 +67,9 @@ void read_values(Command& c, const std::function<const std::string*(const char*)
   direction_and_speed(given, "--heading", "--log-speed", c.heading_deg, c.log_speed_kn);
   if (const std::string* v = given("--personal-error")) {
     const auto pe = decimal_number(*v);
-    if (!pe || !(std::fabs(*pe) <= most_personal_error_min)) {
-      throw InputError{"--personal-error: \"" + *v + "\" is not a number of minutes of arc from -30 to 30"};
+    if (!pe || !personal_error_limit.holds(*pe)) {
+      throw InputError{"--personal-error: \"" + *v + "\" is not a number of minutes of arc from " +
+                       limit_range(personal_error_limit)};
     }
     c.personal_error_min = *pe;
   }
@@ -91,8 +93,8 @@ void read_values(Command& c, const std::function<const std::string*(const char*)
   if (const std::string* v = given("--body")) c.body = *v;
   if (const std::string* v = given("--eye")) {
     const auto eye = decimal_number(*v);
-    if (!eye || *eye < 0 || *eye > sight_log_max_eye_ft) {
-      throw InputError{"--eye \"" + *v + "\" is not a height of eye of 0 to 1000 feet"};
+    if (!eye || !eye_limit.holds(*eye)) {
+      throw InputError{"--eye \"" + *v + "\" is not a height of eye of " + limit_range(eye_limit) + " feet"};
     }
     c.eye_ft = *eye;
   }
@@ -127,19 +129,18 @@ void read_values(Command& c, const std::function<const std::string*(const char*)
   };
   limb_arc("--moon-hs", c.moon_hs_deg, c.moon_hs_limb);
   limb_arc("--body-hs", c.body_hs_deg, c.body_hs_limb);
-  const auto number_in = [&](const char* name, double lo, double hi, const char* unit, double& into) {
+  const auto number_in = [&](const char* name, const ObservationLimit& limit, const char* unit, double& into) {
     if (const std::string* v = given(name)) {
       const auto d = decimal_number(*v);
-      if (!d || *d < lo || *d > hi) {
-        throw InputError{std::string(name) + " \"" + *v + "\" is not a number from " + fixed_text(lo, 0) + " to " +
-                         fixed_text(hi, 0) + unit};
+      if (!d || !limit.holds(*d)) {
+        throw InputError{std::string(name) + " \"" + *v + "\" is not a number from " + limit_range(limit) + unit};
       }
       into = *d;
     }
   };
-  number_in("--ie", -30, 30, " minutes (on the arc positive)", c.ie_min);
-  number_in("--temp", -60, 60, " C", c.temp_c);
-  number_in("--pressure", 800, 1100, " hPa", c.pressure_hpa);
+  number_in("--ie", index_error_limit, " minutes (on the arc positive)", c.ie_min);
+  number_in("--temp", temperature_limit, " C", c.temp_c);
+  number_in("--pressure", pressure_limit, " hPa", c.pressure_hpa);
   if (const std::string* v = given("--limb")) {
     if (*v == "near" || *v == "NEAR") {
       c.moon_limb = 'N';

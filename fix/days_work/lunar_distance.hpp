@@ -28,6 +28,7 @@
 #include <string>
 
 #include "fix/ground/almanac.hpp"
+#include "fix/ground/observation_limits.hpp"
 
 namespace orbfix {
 
@@ -42,11 +43,11 @@ struct LunarObservation {
   std::optional<double> body_hs_deg;  // the star's or planet's centre, the Sun's lower (or upper) limb
   bool moon_hs_upper = false;         // the Moon's altitude is of its upper limb
   bool body_hs_upper = false;         // the Sun's altitude is of its upper limb
-  double eye_ft = 0;
-  double ie_min = 0;  // minutes, on the arc positive (subtracted)
-  double temp_c = 10;
-  double pressure_hpa = 1010;
-  double dut1_s = 0;
+  double eye_ft = eye_limit.fallback;
+  double ie_min = index_error_limit.fallback;  // minutes, on the arc positive (subtracted)
+  double temp_c = temperature_limit.fallback;
+  double pressure_hpa = pressure_limit.fallback;
+  double dut1_s = dut1_limit.fallback;
 };
 
 // Each clearing term at the time found (angles degrees unless named

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fix/ground/horizon.hpp"
+#include "fix/ground/observation_limits.hpp"
 #include "fix/ground/utc_time.hpp"
 
 namespace orbfix {
@@ -23,14 +24,14 @@ struct Observation {
   UtcTime utc;
   std::string body;                // canonical name (see Almanac::canonical_body)
   char limb = 0;                   // 'L' or 'U' for the Sun and the Moon, 0 for the others
-  double eye_ft = 0;               // height of eye, feet, >= 0
-  double hs_deg = 0;               // sextant altitude, degrees
-  double ie_min = 0;               // index error, minutes of arc (subtracted)
-  double temp_c = 10.0;            // air temperature, degrees Celsius
-  double pressure_hpa = 1010.0;    // air pressure, hectopascals
-  double dut1_s = 0.0;             // UT1 - UTC, seconds, |dut1| <= 0.9
-  Horizon horizon = Horizon::sea;  // the dip applies to the sea horizon only
-  double personal_error_min = 0;   // minutes of arc (subtracted as the index error)
+  double eye_ft = eye_limit.fallback;                         // height of eye, feet, >= 0
+  double hs_deg = 0;                                          // sextant altitude, degrees
+  double ie_min = index_error_limit.fallback;                 // index error, minutes of arc (subtracted)
+  double temp_c = temperature_limit.fallback;                 // air temperature, degrees Celsius
+  double pressure_hpa = pressure_limit.fallback;              // air pressure, hectopascals
+  double dut1_s = dut1_limit.fallback;                        // UT1 - UTC, seconds, within dut1_limit
+  Horizon horizon = Horizon::sea;                             // the dip applies to the sea horizon only
+  double personal_error_min = personal_error_limit.fallback;  // minutes of arc (subtracted as the index error)
 };
 
 // A body's place at a moment: Greenwich hour angle 0 <= gha < 360 and
@@ -80,9 +81,6 @@ struct AltitudeCorrections {
 // the Earth's ephemeris of the precise almanac hold.
 inline constexpr int almanac_first_year = 1900;
 inline constexpr int almanac_last_year = 2100;
-// The largest |UT1 - UTC|, seconds, that the time service keeps.
-inline constexpr double almanac_max_dut1_s = 0.9;
-
 // The one error an almanac reports: an input it will not compute with. The
 // message is a sentence for the navigator (one of the refusals below); a
 // command prints it and ends with status 2, the screen shows it and goes on.
@@ -92,15 +90,16 @@ class AlmanacRefusal : public std::invalid_argument {
 };
 
 // Why no almanac computes for this moment and UT1 - UTC: a year outside
-// almanac_first_year..almanac_last_year, |dut1_s| beyond
-// almanac_max_dut1_s; nothing when they are within.
+// almanac_first_year..almanac_last_year, dut1_s outside dut1_limit;
+// nothing when they are within.
 inline std::optional<std::string> almanac_time_refusal(const UtcTime& utc, double dut1_s) {
   if (utc.year < almanac_first_year || utc.year > almanac_last_year) {
     return "the almanac covers the years " + std::to_string(almanac_first_year) + " to " +
            std::to_string(almanac_last_year) + " only; " + std::to_string(utc.year) + " is outside them";
   }
-  if (!std::isfinite(dut1_s) || std::fabs(dut1_s) > almanac_max_dut1_s) {
-    return "UT1 - UTC must be between -0.9 and 0.9 seconds";
+  if (!dut1_limit.holds(dut1_s)) {
+    return "UT1 - UTC must be between " + limit_figure(dut1_limit.least) + " and " + limit_figure(dut1_limit.most) +
+           " seconds";
   }
   return std::nullopt;
 }

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -57,22 +56,16 @@ struct LineReader {
     return i < 0 || static_cast<std::size_t>(i) >= f.size() ? std::string_view{} : trim(f[static_cast<std::size_t>(i)]);
   }
 
-  // An optional number within [lo, hi]; an error text when present but bad.
-  std::string optional_number(Column c, double lo, double hi, double& out, const char* unit) const {
+  // An optional number within `limit`; an error text when present but bad.
+  std::string optional_number(Column c, const ObservationLimit& limit, double& out, const char* unit) const {
     const std::string_view t = field(c);
     if (t.empty()) return {};
     const auto v = number(t);
-    if (!v || *v < lo || *v > hi) {
-      return std::string(column_name(c)) + " " + shown(t) + " is not a number from " + orb_format(lo) + " to " +
-             orb_format(hi) + unit;
+    if (!v || !limit.holds(*v)) {
+      return std::string(column_name(c)) + " " + shown(t) + " is not a number from " + limit_range(limit) + unit;
     }
     out = *v;
     return {};
-  }
-  static std::string orb_format(double v) {
-    char b[32];
-    const auto r = std::to_chars(b, b + sizeof b, v);
-    return std::string(b, r.ptr);
   }
 
   std::string read(LoggedSight& s, const std::optional<std::pair<double, double>>& previous_dr) const {
@@ -97,7 +90,7 @@ struct LineReader {
       }
       s.obs.limb = l == "L" || l == "l" ? 'L' : 'U';
     }
-    std::string e = optional_number(eye_ft, 0, sight_log_max_eye_ft, s.obs.eye_ft, " feet");
+    std::string e = optional_number(eye_ft, eye_limit, s.obs.eye_ft, " feet");
     if (!e.empty()) return e;
     const auto horizon_read = horizon_named(field(horizon));
     if (!horizon_read) return "horizon " + shown(field(horizon)) + " is not " + std::string(horizon_forms);
@@ -113,8 +106,8 @@ struct LineReader {
     const bool has_lat = !field(lat_n).empty(), has_lon = !field(lon_w).empty();
     if (has_lat != has_lon) return has_lat ? "lat_n without lon_w" : "lon_w without lat_n";
     if (has_lat) {
-      e = optional_number(lat_n, -90, 90, s.lat_n, " degrees");
-      if (e.empty()) e = optional_number(lon_w, -360, 360, s.lon_w, " degrees");
+      e = optional_number(lat_n, {-90, 90}, s.lat_n, " degrees");
+      if (e.empty()) e = optional_number(lon_w, {-360, 360}, s.lon_w, " degrees");
       if (!e.empty()) return e;
       s.lon_w = orb::to_180(s.lon_w);
     } else if (previous_dr) {
@@ -123,14 +116,14 @@ struct LineReader {
     } else {
       return "no DR position (lat_n, lon_w) here or on an earlier line";
     }
-    for (const auto& [c, lo, hi, out, unit] :
-         {std::tuple{ie_min, -30.0, 30.0, &s.obs.ie_min, " minutes"},
-          std::tuple{temp_c, -60.0, 60.0, &s.obs.temp_c, " C"},
-          std::tuple{pressure_hpa, 800.0, 1100.0, &s.obs.pressure_hpa, " hPa"},
-          std::tuple{dut1_s, -0.9, 0.9, &s.obs.dut1_s, " seconds"},
-          std::tuple{sigma_min, 0.01, 60.0, &s.sigma_min, " minutes"},
-          std::tuple{personal_error_min, -30.0, 30.0, &s.obs.personal_error_min, " minutes"}}) {
-      e = optional_number(c, lo, hi, *out, unit);
+    for (const auto& [c, limit, out, unit] :
+         {std::tuple{ie_min, index_error_limit, &s.obs.ie_min, " minutes"},
+          std::tuple{temp_c, temperature_limit, &s.obs.temp_c, " C"},
+          std::tuple{pressure_hpa, pressure_limit, &s.obs.pressure_hpa, " hPa"},
+          std::tuple{dut1_s, dut1_limit, &s.obs.dut1_s, " seconds"},
+          std::tuple{sigma_min, sigma_limit, &s.sigma_min, " minutes"},
+          std::tuple{personal_error_min, personal_error_limit, &s.obs.personal_error_min, " minutes"}}) {
+      e = optional_number(c, limit, *out, unit);
       if (!e.empty()) return e;
     }
     s.dut1_given = !field(dut1_s).empty();
@@ -138,7 +131,7 @@ struct LineReader {
     if (s.obs.horizon == Horizon::bubble && field(sigma_min).empty()) s.sigma_min = bubble_sigma_min;
     if (!field(bearing_deg).empty()) {
       double b = 0;
-      e = optional_number(bearing_deg, 0, 360, b, " degrees");
+      e = optional_number(bearing_deg, {0, 360}, b, " degrees");
       if (!e.empty()) return e;
       s.bearing_deg = b;
       const std::string_view t = field(bearing_true);

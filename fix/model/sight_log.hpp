@@ -8,8 +8,10 @@
 // header's is left out (a decimal comma or a lost field would shift every
 // column after it). Sextant altitudes are taken from 0 to 90
 // degrees inclusive (to 130 from an artificial horizon, which reads twice
-// the altitude); heights of eye from 0 to 1000 ft. A bubble sextant's
-// sight without sigma_min has bubble_sigma_min.
+// the altitude); the height of eye, the index and personal errors, the
+// air, UT1 - UTC and the standard error within the ranges of
+// fix/ground/observation_limits.hpp. A bubble sextant's sight without
+// sigma_min has bubble_sigma_min.
 #pragma once
 
 #include <cstddef>
@@ -25,8 +27,6 @@ namespace orbfix {
 
 using orb::sight_log_line_limit;
 using orb::sight_log_size_limit;
-// The highest height of eye a line may give, feet.
-inline constexpr double sight_log_max_eye_ft = 1000;
 // The lines left out are named one by one up to this many; the rest in one
 // line with their count and range, so a log of garbage gives a report of
 // sane size.
@@ -38,7 +38,7 @@ struct LoggedSight {
   Observation obs;
   double lat_n = 0;  // the DR used, its own or the previous sight's
   double lon_w = 0;
-  double sigma_min = 1.0;             // standard error, minutes of arc
+  double sigma_min = sigma_limit.fallback;  // standard error, minutes of arc
   bool dut1_given = false;            // the line has its own dut1_s
   bool personal_error_given = false;  // the line has its own personal_error_min
   std::string note;

@@ -12,8 +12,9 @@
 #include "fix/almanac/precise/time_scales.hpp"
 #include "fix/command/compass_report.hpp"
 #include "fix/ground/almanac.hpp"
+#include "fix/ground/observation_limits.hpp"
 #include "fix/model/sight_log.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/number_reader.hpp"
 #include "fix/text/value_readers.hpp"
@@ -22,7 +23,7 @@ namespace orbfix {
 
 const LoggedSight* FixSession::latest_sight() const {
   const LoggedSight* latest = nullptr;
-  for (const LoggedSight& s : sights) {
+  for (const LoggedSight& s : sight_log.sights) {
     if (latest == nullptr || seconds_between(latest->obs.utc, s.obs.utc) >= 0) latest = &s;
   }
   return latest;
@@ -42,7 +43,7 @@ std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bo
       latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
   DrEntry dr;
   // A time alone is the one nearest the latest sight.
-  const std::optional<UtcTime> near = latest_time(sights);
+  const std::optional<UtcTime> near = latest_time(sight_log.sights);
   std::vector<Question> questions{
       {5, [&near] { return "Time, UTC (" + time_example(near, "19:30:00") + ")"; },
        [latest, &near](const std::string& a) {
@@ -63,14 +64,16 @@ std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bo
   };
   dr_questions(
       questions, 9, [latest_dr] { return latest_dr; }, dr);
-  questions.push_back(
-      {13, [kept_eye] { return "Height of eye, feet [" + fixed_text(kept_eye, 0) + "]"; },
-       [](const std::string& a) {
-         return a.empty() || number_within(a, 0, sight_log_max_eye_ft) ? std::string()
-                                                                       : refused(a, "a height of 0 to 1000 feet");
-       },
-       [&](const std::string& a) { in.eye_ft = a.empty() ? kept_eye : *number_within(a, 0, sight_log_max_eye_ft); },
-       [amplitude] { return !amplitude; }});
+  questions.push_back({13, [kept_eye] { return "Height of eye, feet [" + fixed_text(kept_eye, 0) + "]"; },
+                       [](const std::string& a) {
+                         return a.empty() || number_within(a, eye_limit.least, eye_limit.most)
+                                    ? std::string()
+                                    : refused(a, "a height of " + limit_range(eye_limit) + " feet");
+                       },
+                       [&](const std::string& a) {
+                         in.eye_ft = a.empty() ? kept_eye : *number_within(a, eye_limit.least, eye_limit.most);
+                       },
+                       [amplitude] { return !amplitude; }});
   questions.push_back({15, [] { return std::string("Compass bearing, degrees"); },
                        [](const std::string& a) { return angle_refusal(a, AngleKind::direction); },
                        [&](const std::string& a) {
@@ -90,10 +93,7 @@ std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bo
 }
 
 void FixSession::show_day_lines(const std::string& title, const std::vector<std::string>& lines) {
-  draw_frame(screen_text(title), " \x18\x19 PgUp PgDn Scroll  Esc Back to the list");
-  std::vector<std::string> shown;
-  for (const std::string& l : lines) shown.push_back(screen_text(l));
-  page_through("", shown, "");
+  page_through({title, {}, "", lines}, " \x18\x19 PgUp PgDn Scroll  Esc Back to the list", "");
 }
 
 void FixSession::show_compass() {

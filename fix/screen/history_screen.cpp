@@ -5,41 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "common/cp437.hpp"
 #include "common/signals.hpp"
 #include "fix/command/history_plot_text.hpp"
-#include "fix/command/history_report.hpp"
 #include "fix/model/shot_run.hpp"
 #include "fix/model/voyage_history.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
+#include "fix/screen/history_view.hpp"
 #include "fix/screen/key_table.hpp"
 
 namespace orbfix {
 
-namespace {
-
-// A sentence of the personal error in lines of the screen: cut after each
-// colon, the parts after the first indented.
-std::vector<std::string> screen_sentence(const std::string& utf8) {
-  std::vector<std::string> out;
-  // The minutes' prime has no character in the code page: the apostrophe.
-  std::string text = utf8;
-  for (std::size_t at = text.find("\xE2\x80\xB2"); at != std::string::npos; at = text.find("\xE2\x80\xB2", at)) {
-    text.replace(at, 3, "'");
-  }
-  std::string rest = orb::cp437::text_from_utf8(text);
-  for (std::size_t colon = rest.find(": "); colon != std::string::npos; colon = rest.find(": ")) {
-    out.push_back((out.empty() ? "" : "  ") + rest.substr(0, colon + 1));
-    rest = rest.substr(colon + 2);
-  }
-  out.push_back((out.empty() ? "" : "  ") + rest);
-  return out;
-}
-
-}  // namespace
-
 void FixSession::show_history() {
-  if (sights.empty()) {
+  if (sight_log.sights.empty()) {
     notice = "There is no sight in the log: no history";
     return;
   }
@@ -48,23 +25,16 @@ void FixSession::show_history() {
   try {
     FixOptions options;
     options.stop = orb::signals::end_requested;
-    h = voyage_history(with_logged_runs(sights, false, runs_taken), *almanac, options);
+    h = voyage_history(with_logged_runs(sight_log.sights, false, runs_taken), *almanac, options);
   } catch (const AlmanacRefusal& e) {
-    notice = orb::cp437::text_from_utf8(e.what());
+    notice = screen_text(e.what());
     return;
   }
   if (orb::signals::end_requested()) return;
-  const std::string title = "VOYAGE HISTORY  " + std::to_string(h.rounds.size()) + " rounds of " + log_path;
-  std::vector<std::string> lines = history_lines(h, screen_degree);
-  lines.emplace_back();
-  for (const std::string& sentence : personal_error_lines(h)) {
-    for (const std::string& l : screen_sentence(sentence)) lines.push_back(l);
-  }
+  const PagedView view = history_view(h, sight_log.path);
   for (;;) {
-    draw_frame(title, std::string(screen_help("history")));
-    // The table's lines are printed one column in: so is its heading.
-    if (page_through(" " + history_heading(), lines, "P") != 'P') return;
-    show_drawing(title + ": common error and sigma0", " Any key Back to the table",
+    if (page_through(view, std::string(screen_help("history")), "P") != 'P') return;
+    show_drawing(screen_text(view.title) + ": common error and sigma0", " Any key Back to the table",
                  history_plot_rows(h, notice_row - 2, orb::screen_columns));
   }
 }

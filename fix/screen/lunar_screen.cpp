@@ -11,7 +11,7 @@
 #include "fix/almanac/precise/precise_almanac.hpp"
 #include "fix/command/lunar_command.hpp"
 #include "fix/days_work/lunar_distance.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/text/angle_reader.hpp"
 #include "fix/text/value_readers.hpp"
 
@@ -23,13 +23,13 @@ void FixSession::show_lunar() {
   const precise::PreciseAlmanac precise_almanac;
   LunarObservation o;
   // A time alone is the one nearest the latest sight.
-  const std::optional<UtcTime> near = latest_time(sights);
+  const std::optional<UtcTime> near = latest_time(sight_log.sights);
   const auto typed = ask_or_leave(3, "Time of the distance by the watch (" + date_example(near) + "T19:30:00)",
                                   [&precise_almanac, &near](const std::string& a) {
                                     const auto t = parse_utc_near(a, near);
                                     if (!t) return refused(a, time_rule);
                                     const auto why = precise_almanac.time_refusal(*t, 0.0);
-                                    return why ? orb::cp437::text_from_utf8(*why) : std::string();
+                                    return why ? screen_text(*why) : std::string();
                                   });
   if (!typed) return;
   o.watch_time = *parse_utc_near(*typed, near);
@@ -49,7 +49,7 @@ void FixSession::show_lunar() {
   const auto distance =
       ask_or_leave(9, "Distance by the sextant (61 00.3, 61:00.3 or 61.005)", [](const std::string& a) {
         const AngleReading r = read_angle(a, AngleKind::arc);
-        if (!r.degrees) return orb::cp437::text_from_utf8(r.refusal);
+        if (!r.degrees) return screen_text(r.refusal);
         return *r.degrees > 0 && *r.degrees <= 150 ? std::string() : refused(a, "a distance from 0 to 150 degrees");
       });
   if (!distance) return;
@@ -66,7 +66,7 @@ void FixSession::show_lunar() {
   }
   const LunarResult r = clear_lunar(precise_almanac, o);
   if (!r.clearing) {
-    notice = "No time from this lunar: " + orb::cp437::text_from_utf8(r.refusal);
+    notice = "No time from this lunar: " + screen_text(r.refusal);
     return;
   }
   std::vector<std::string> lines = lunar_lines(o, *r.clearing);

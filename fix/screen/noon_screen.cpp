@@ -12,14 +12,14 @@
 #include "fix/command/noon_report.hpp"
 #include "fix/ground/almanac.hpp"
 #include "fix/model/date_and_moment.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 
 namespace orbfix {
 
 void FixSession::show_noon() {
   draw_frame("Noon: local apparent noon and the noon position from the Sun", entry_help);
   const LoggedSight* latest_sun = nullptr;
-  for (const LoggedSight& s : sights) {
+  for (const LoggedSight& s : sight_log.sights) {
     if (s.obs.body == "SUN" && (latest_sun == nullptr || seconds_between(latest_sun->obs.utc, s.obs.utc) >= 0)) {
       latest_sun = &s;
     }
@@ -36,7 +36,7 @@ void FixSession::show_noon() {
   const std::optional<DrEntry> latest_dr =
       latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
   std::vector<Question> questions{
-      {6, [this] { return "Date, UTC (" + date_example(latest_time(sights)) + ")"; },
+      {6, [this] { return "Date, UTC (" + date_example(latest_time(sight_log.sights)) + ")"; },
        [](const std::string& a) {
          if (a.empty()) return std::string();
          const auto d = parse_page_date(a);
@@ -63,9 +63,10 @@ void FixSession::show_noon() {
   std::optional<NoonDay> day;
   if (!typed.empty()) day = NoonDay{*parse_page_date(typed), Position{dr.lat_n, dr.lon_w}};
   const precise::PreciseAlmanac precise_almanac;
-  const std::optional<NoonResult> noon = noon_of_day(precise_almanac, day, ShipRun{course_deg, speed_kn}, sights, 0.0);
+  const std::optional<NoonResult> noon =
+      noon_of_day(precise_almanac, day, ShipRun{ship_run.course_deg, ship_run.speed_kn}, sight_log.sights, 0.0);
   if (!noon) return;  // only without a date and a Sun sight, answered above
-  std::vector<std::string> lines = noon_lines(*noon, sights, "\xC2\xB0");
+  std::vector<std::string> lines = noon_lines(*noon, sight_log.sights, "\xC2\xB0");
   const std::string head = lines.front();
   lines.erase(lines.begin());
   show_day_lines(head, lines);

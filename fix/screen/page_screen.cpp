@@ -12,34 +12,10 @@
 #include "fix/days_work/almanac_page.hpp"
 #include "fix/ground/almanac.hpp"
 #include "fix/model/date_and_moment.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
+#include "fix/screen/page_view.hpp"
 
 namespace orbfix {
-
-namespace {
-
-constexpr std::size_t screen_room = orb::screen_columns - 2;
-
-// A line of the page within the screen's room: its widest run of blanks
-// narrowed by what it is over (the page's lines are at most 80 wide).
-std::string within_room(std::string line) {
-  if (line.size() <= screen_room) return line;
-  std::size_t best = 0, best_length = 0;
-  for (std::size_t i = 0; i < line.size();) {
-    const std::size_t end = line.find_first_not_of(' ', i);
-    const std::size_t length = (end == std::string::npos ? line.size() : end) - i;
-    if (line[i] == ' ' && length > best_length) {
-      best = i;
-      best_length = length;
-    }
-    i = line[i] == ' ' ? i + length : i + 1;
-  }
-  const std::size_t over = line.size() - screen_room;
-  if (best_length > over) line.erase(best, over);
-  return line;
-}
-
-}  // namespace
 
 std::string page_date_refusal(const std::string& a) {
   if (a.empty()) return std::string();
@@ -56,7 +32,7 @@ void FixSession::show_page() {
   con.locate(3, 2);
   con.print("Empty date: " + date_text(fallback) + (latest != nullptr ? " (latest sight)" : " (today)"));
   std::string typed;
-  if (!ask_all({{5, [this] { return "Date, UTC (" + date_example(latest_time(sights)) + ")"; }, page_date_refusal,
+  if (!ask_all({{5, [this] { return "Date, UTC (" + date_example(latest_time(sight_log.sights)) + ")"; }, page_date_refusal,
                  [&typed](const std::string& a) { typed = a; }}}))
     return;
   const UtcTime date = typed.empty() ? fallback : *parse_page_date(typed);
@@ -67,20 +43,7 @@ void FixSession::show_page() {
     notice = screen_text(e.what());
     return;
   }
-  const std::string text = page_text(page);
-  std::vector<std::string> lines;
-  for (std::size_t from = 0; from < text.size();) {
-    const std::size_t to = text.find('\n', from);
-    const std::string line = screen_text(text.substr(from, to - from));
-    lines.push_back(within_room(line));
-    if (to == std::string::npos) break;
-    from = to + 1;
-  }
-  const std::string title = lines.front();
-  lines.erase(lines.begin());
-  if (!lines.empty() && lines.front().empty()) lines.erase(lines.begin());
-  draw_frame(title, " \x18\x19 PgUp PgDn Scroll  Esc Back to the list");
-  page_through("", lines, "");
+  page_through(page_view(page_text(page)), " \x18\x19 PgUp PgDn Scroll  Esc Back to the list", "");
 }
 
 }  // namespace orbfix

@@ -9,7 +9,7 @@
 #include "fix/command/pages_command.hpp"
 #include "fix/ground/almanac.hpp"
 #include "fix/model/date_and_moment.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/text/number_reader.hpp"
 
 namespace orbfix {
@@ -24,7 +24,7 @@ void FixSession::save_pages() {
   int days = 3;
   std::string file;
   const std::vector<Question> questions{
-      {5, [this] { return "First day, UTC (" + date_example(latest_time(sights)) + ")"; }, page_date_refusal,
+      {5, [this] { return "First day, UTC (" + date_example(latest_time(sight_log.sights)) + ")"; }, page_date_refusal,
        [&](const std::string& a) { first = a.empty() ? fallback : *parse_page_date(a); }},
       {7, [] { return std::string("Days [3]"); },
        [&first](const std::string& a) {
@@ -44,7 +44,7 @@ void FixSession::save_pages() {
   con.locate(11, 2);
   con.print("Drawing " + std::to_string(days) + (days == 1 ? " day" : " days") + "...");
   std::string error;
-  if (write_almanac_pages(first, days, 0.0, pages_path, log_path, error)) {
+  if (write_almanac_pages(first, days, 0.0, pages_path, sight_log.path, error)) {
     notice = std::to_string(days) + (days == 1 ? " day" : " days") + " from " + date_text(first) + " written to " +
              pages_path;
   } else {

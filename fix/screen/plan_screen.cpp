@@ -18,54 +18,19 @@
 #include "fix/days_work/sight_planner.hpp"
 #include "fix/ground/almanac.hpp"
 #include "fix/model/date_and_moment.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/screen/key_table.hpp"
+#include "fix/screen/plan_view.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/value_readers.hpp"
-#include "fix/text/wrapped_lines.hpp"
 
 namespace orbfix {
-
-namespace {
-
-constexpr std::size_t room = orb::screen_columns - 2;
-
-std::string right(const std::string& text, std::size_t width) {
-  return std::string(width - std::min(width, text.size()), ' ') + text;
-}
-
-std::string names_text(const std::vector<std::string>& names) {
-  std::string s;
-  for (const std::string& n : names) s += (s.empty() ? "" : ", ") + screen_text(n);
-  return s;
-}
-
-// "Best three: A, B, C   95 % ellipse 2.0 x 1.7 nm".
-std::string best_line(const char* label, const std::vector<std::string>& names, const Ellipse& e) {
-  if (names.empty()) return std::string(label) + "none, no set of bodies gives a cut";
-  return label + names_text(names) + "   95 % ellipse " + fixed_text(e.major_nm, 1) + " x " +
-         fixed_text(e.minor_nm, 1) + " nm";
-}
-
-// The best set's line wrapped under its label, as the table's last lines
-// show it whole.
-std::vector<std::string> best_lines(const std::string& line) {
-  std::vector<std::string> lines = wrapped_lines(line, room - 1, std::string_view("Best three: ").size());
-  for (std::string& l : lines) l.insert(0, " ");
-  return lines;
-}
-
-bool named(const std::vector<std::string>& names, const std::string& name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-}  // namespace
 
 FixSession::View FixSession::show_plan() {
   draw_frame("The sight planner: the stars and planets above 10\xF8 at a time and place", entry_help);
   // The latest sight by time gives the default moment and DR, and its UT1.
   const LoggedSight* latest = nullptr;
-  for (const LoggedSight& s : sights) {
+  for (const LoggedSight& s : sight_log.sights) {
     if (latest == nullptr || seconds_between(latest->obs.utc, s.obs.utc) >= 0) latest = &s;
   }
   const UtcTime after = latest != nullptr ? latest->obs.utc : utc_now();
@@ -80,7 +45,7 @@ FixSession::View FixSession::show_plan() {
   const std::optional<DrEntry> latest_dr =
       latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
   // A time alone is the one nearest the latest sight.
-  const std::optional<UtcTime> near = latest_time(sights);
+  const std::optional<UtcTime> near = latest_time(sight_log.sights);
   std::vector<Question> questions{
       {5, [&near] { return "Time, UTC (" + time_example(near, "19:30:00") + ")"; },
        [dut1_s, &near](const std::string& a) {
@@ -118,45 +83,8 @@ FixSession::View FixSession::show_plan() {
     return View::list;
   }
 
-  std::string title = "SIGHT PLAN  " + title_time_text(whole_second(plan.utc)) + "  ";
-  if (!plan.twilight.empty()) title += plan.twilight + " twilight  ";
-  title += "DR " + latitude_text(plan.lat_n, screen_degree) + " " + longitude_text(plan.lon_w, screen_degree);
-  const std::string best3 = best_line("Best three: ", plan.best3, plan.ellipse3);
-  const std::string best4 = best_line("Best four:  ", plan.best4, plan.ellipse4);
-  const auto draw_head = [&] {
-    draw_frame(title, std::string(screen_help("planner")));
-    con.locate(2, 2);
-    con.print(best_lines(best3).front().substr(1));
-    con.locate(3, 2);
-    con.print(best_lines(best4).front().substr(1));
-  };
-  draw_head();
-
-  std::vector<std::string> lines;
-  for (const PlannedBody& b : plan.bodies) {
-    const std::string mag = fixed_text(b.mag, 1);  // no "-0.0"
-    std::string mark;
-    if (b.hc > highest_fix_altitude_deg) {
-      mark = "too high for a fix";
-    } else {
-      mark = std::string(named(plan.best3, b.name) ? "3" : " ") + (named(plan.best4, b.name) ? " 4" : "");
-    }
-    lines.push_back(" " + pad(screen_text(b.name), 17) + pad(altitude_text(b.hc, screen_degree), 10) +
-                    pad(altitude_text(b.hs, screen_degree), 10) + pad(azimuth_text(b.zn, 1, screen_degree), 9) +
-                    pad(right(mag, 5), 8) + mark);
-  }
-  if (lines.empty()) lines.emplace_back(" No star or planet is above 10\xF8 here then.");
-  // A best set too long for its row above is shown whole below the table.
-  for (const std::string* best : {&best3, &best4}) {
-    const std::vector<std::string> wrapped = best_lines(*best);
-    if (wrapped.size() == 1) continue;
-    lines.emplace_back();
-    lines.insert(lines.end(), wrapped.begin(), wrapped.end());
-  }
-  while (page_through("  Body             Hc        Hs        Zn         Mag   Best", lines, "D") == 'D') {
-    show_sky_disc(plan);
-    draw_head();
-  }
+  PagedView view = plan_view(plan);
+  while (page_through(view, std::string(screen_help("planner")), "D") == 'D') show_sky_disc(plan);
   return View::list;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/cp437.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/screen/key_table.hpp"
 #include "fix/sheet/sheet_file.hpp"
 #include "fix/sheet/sheet_screen.hpp"
@@ -28,8 +28,7 @@ FixSession::View FixSession::show_plot() {
     if (!notice.empty()) {
       // A notice goes over the sheet's top row, where it stays readable.
       con.color(fix_colour::notice, fix_colour::background);
-      con.locate(1, 2);
-      con.print(fitted(notice, orb::screen_columns - 2));
+      print_rows(1, notice_rows(notice, orb::screen_columns));
       notice.clear();
     }
     con.locate(help_row, 1);
@@ -62,7 +61,7 @@ void FixSession::save_sheet(bool pdf) {
   const std::string shown = name->empty() ? last : *name;
   // Typed in the code page; the file system's names are UTF-8.
   std::string why;
-  if (write_sheet_file(fix, orb::cp437::text_to_utf8(shown), pdf, log_path, why)) {
+  if (write_sheet_file(fix, orb::cp437::text_to_utf8(shown), pdf, sight_log.path, why)) {
     last = shown;
     notice = shown + " written";
   } else {

@@ -9,8 +9,9 @@
 #include "common/cp437.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
 #include "fix/command/polaris_text.hpp"
+#include "fix/ground/observation_limits.hpp"
 #include "fix/model/sight_log.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/text/angle_reader.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/number_reader.hpp"
@@ -18,7 +19,7 @@
 
 namespace orbfix {
 
-std::optional<FixSession::DrEntry> FixSession::ask_dr_of_latest(int row) {
+std::optional<DrEntry> FixSession::ask_dr_of_latest(int row) {
   const LoggedSight* latest = latest_sight();
   const std::optional<DrEntry> latest_dr =
       latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
@@ -35,7 +36,7 @@ void FixSession::show_polaris() {
   const LoggedSight* latest = latest_sight();
   const precise::PreciseAlmanac precise_almanac;
   // A time alone is the one nearest the latest sight.
-  const std::optional<UtcTime> near = latest_time(sights);
+  const std::optional<UtcTime> near = latest_time(sight_log.sights);
   const auto typed =
       ask_or_leave(3,
                    "Time, UTC (" + time_example(near, "19:30:00") + ")" +
@@ -58,15 +59,17 @@ void FixSession::show_polaris() {
   o.pressure_hpa = before.pressure_hpa;
   const auto eye =
       ask_or_leave(5, "Height of eye, feet [" + fixed_text(before.eye_ft, 1) + "]", [](const std::string& a) {
-        return a.empty() || number_within(a, 0, sight_log_max_eye_ft) ? std::string()
-                                                                      : refused(a, "a height from 0 to 1000 feet");
+        return a.empty() || number_within(a, eye_limit.least, eye_limit.most)
+                   ? std::string()
+                   : refused(a, "a height from " + limit_range(eye_limit) + " feet");
       });
   if (!eye) return;
   o.eye_ft = eye->empty() ? before.eye_ft : *decimal_number(*eye);
   const auto ie = ask_or_leave(
       7, "Index error, minutes, on the arc positive [" + fixed_text(before.ie_min, 1) + "]", [](const std::string& a) {
-        return a.empty() || number_within(a, -30, 30) ? std::string()
-                                                      : refused(a, "an index error from -30 to 30 minutes");
+        return a.empty() || number_within(a, index_error_limit.least, index_error_limit.most)
+                   ? std::string()
+                   : refused(a, "an index error from " + limit_range(index_error_limit) + " minutes");
       });
   if (!ie) return;
   o.ie_min = ie->empty() ? before.ie_min : *decimal_number(*ie);

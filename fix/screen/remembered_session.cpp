@@ -8,7 +8,7 @@
 
 #include "common/stored_file.hpp"
 #include "fix/model/session_memory.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/sheet/sheet_file.hpp"
 #include "fix/text/angle_text.hpp"
 
@@ -22,21 +22,21 @@ std::string file_name(const std::string& path) { return std::filesystem::path(pa
 
 void FixSession::remember() {
   SessionMemory m;
-  m.course_deg = course_deg;
-  m.speed_kn = speed_kn;
-  m.course_sigma_deg = course_sigma_deg;
-  m.speed_sigma_pct = speed_sigma_pct;
-  m.unused_lines = unused_lines;
-  m.fix_at = fix_at;
-  const std::string path = session_memory_path(log_path);
+  m.course_deg = ship_run.course_deg;
+  m.speed_kn = ship_run.speed_kn;
+  m.course_sigma_deg = ship_run.course_sigma_deg;
+  m.speed_sigma_pct = ship_run.speed_sigma_pct;
+  m.unused_lines = selection.unused_lines;
+  m.fix_at = ship_run.fix_at;
+  const std::string path = session_memory_path(sight_log.path);
   std::string error;
-  if (!write_output_file(path, session_memory_text(m), log_path, error)) {
+  if (!write_output_file(path, session_memory_text(m), sight_log.path, error)) {
     notice = screen_text(file_name(path) + " not written (" + error + "): the run is not kept for the next start");
   }
 }
 
 void FixSession::offer_remembered() {
-  const std::string path = session_memory_path(log_path);
+  const std::string path = session_memory_path(sight_log.path);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return;
   std::string text, why = "not a regular file";
@@ -53,8 +53,8 @@ void FixSession::offer_remembered() {
     return;
   }
   // Nothing to offer when the last session changed nothing.
-  if (!m->course_deg && m->unused_lines.empty() && !m->fix_at && m->course_sigma_deg == course_sigma_deg &&
-      m->speed_sigma_pct == speed_sigma_pct) {
+  if (!m->course_deg && m->unused_lines.empty() && !m->fix_at && m->course_sigma_deg == ship_run.course_sigma_deg &&
+      m->speed_sigma_pct == ship_run.speed_sigma_pct) {
     return;
   }
   std::string offer = m->course_deg && m->speed_kn ? "Run " + azimuth_text(*m->course_deg, 0, screen_degree) + " " +
@@ -69,12 +69,12 @@ void FixSession::offer_remembered() {
   draw_list();
   const orb::KeyText key = con.key_wait();
   if (key != "\r") return;
-  course_deg = m->course_deg;
-  speed_kn = m->speed_kn;
-  course_sigma_deg = m->course_sigma_deg;
-  speed_sigma_pct = m->speed_sigma_pct;
-  unused_lines = m->unused_lines;
-  fix_at = m->fix_at;
+  ship_run.course_deg = m->course_deg;
+  ship_run.speed_kn = m->speed_kn;
+  ship_run.course_sigma_deg = m->course_sigma_deg;
+  ship_run.speed_sigma_pct = m->speed_sigma_pct;
+  selection.unused_lines = m->unused_lines;
+  ship_run.fix_at = m->fix_at;
 }
 
 }  // namespace orbfix

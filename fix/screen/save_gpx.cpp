@@ -2,7 +2,7 @@
 // under a name the navigator gives.
 #include "common/cp437.hpp"
 #include "fix/command/gpx.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 
 namespace orbfix {
 
@@ -15,7 +15,7 @@ void FixSession::save_gpx() {
   const std::string shown = name->empty() ? gpx_path : *name;
   // Typed in the code page; the file system's names are UTF-8.
   std::string why;
-  if (write_gpx(orb::cp437::text_to_utf8(shown), fix, log_path, why)) {
+  if (write_gpx(orb::cp437::text_to_utf8(shown), fix, sight_log.path, why)) {
     gpx_path = shown;
     notice = shown + " written";
   } else {

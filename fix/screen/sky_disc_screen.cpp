@@ -3,7 +3,7 @@
 // and any drawing of rows of characters so.
 #include "fix/command/sky_disc_text.hpp"
 #include "fix/days_work/sight_planner.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 
 namespace orbfix {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/text_value.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 
 namespace orbfix {
 
@@ -33,12 +33,13 @@ void FixSession::add_picked(const LoggedSight& unknown, const std::string& body)
   LoggedSight s = unknown;
   s.obs.body = body;
   s.note = s.note.empty() ? "picked from ?" : s.note + "; picked from ?";
-  const auto at = std::find_if(sights.begin(), sights.end(), [&s](const LoggedSight& o) { return o.line > s.line; });
-  sights.insert(at, std::move(s));
+  const auto at = std::find_if(sight_log.sights.begin(), sight_log.sights.end(),
+                               [&s](const LoggedSight& o) { return o.line > s.line; });
+  sight_log.sights.insert(at, std::move(s));
 }
 
 void FixSession::pick_unknown_bodies() {
-  const std::vector<std::pair<LoggedSight, Identification>> open = undecided;
+  const std::vector<std::pair<LoggedSight, Identification>> open = sight_log.undecided;
   std::string named;
   for (const auto& [sight, id] : open) {
     draw_frame("The unknown body of line " + std::to_string(sight.line), pick_help);
@@ -46,7 +47,7 @@ void FixSession::pick_unknown_bodies() {
     const auto pick = ask_which_body(row + 1, "Which body was it?", id);
     if (!pick) break;
     if (pick->empty()) continue;
-    picked_bodies[sight.line] = *pick;
+    sight_log.picked_bodies[sight.line] = *pick;
     named += (named.empty() ? "" : ", ") + ("line " + std::to_string(sight.line) + " as " + screen_text(*pick));
   }
   if (named.empty()) return;

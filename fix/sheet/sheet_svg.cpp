@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -43,16 +44,19 @@ constexpr double label_gap = 1.4;
 
 // Where a line's label starts (page mm) and its angle on the page,
 // degrees clockwise from the x axis: along the line, read left to right,
-// over it or (`below`) under it.
+// over it or (`below`) under it, `off` mm farther from it than the nearest.
 struct LopLabel {
   double x, y, angle;
   bool below = false;
+  double off = 0;
   bool shown = false;  // false: left off, the sheet holding no more labels
 };
 
 // How far a line's label's baseline stands from its line, mm: over it, or
 // under it with the capitals' height clear.
-constexpr double lop_label_shift(bool below) { return below ? -(0.9 + 0.78 * lop_label_size) : 0.9; }
+constexpr double lop_label_shift(const LopLabel& at) {
+  return at.below ? -(0.9 + at.off + 0.78 * lop_label_size) : 0.9 + at.off;
+}
 
 struct Page {
   const SheetLayout& layout;
@@ -115,7 +119,7 @@ double baseline_in(const LabelBox& b, double size) { return b.y1 - 0.22 * size; 
 // The outline of the 95 % ellipse on the page, as a closed polygon.
 std::vector<std::pair<double, double>> ellipse_outline(const Page& p, const Ellipse& e, double x, double y) {
   const double rx = e.major_nm * p.mm_per_nm, ry = e.minor_nm * p.mm_per_nm;
-  const double turn = (e.major_deg - 90) * std::numbers::pi / 180;
+  const double turn = (e.major_deg - 90) * orb::degree;
   std::vector<std::pair<double, double>> out;
   constexpr int points = 72;
   for (int k = 0; k <= points; ++k) {
@@ -140,11 +144,11 @@ std::string sight_label(const SightResult& s) {
 }
 
 // The label's start a share `t` along the line.
-LopLabel lop_label_at(const Page& p, const PlottedSight& ps, double t, bool below) {
+LopLabel lop_label_at(const Page& p, const PlottedSight& ps, double t, bool below, double off = 0) {
   SheetPoint a = ps.lop->a;
   SheetPoint b = ps.lop->b;
   if (b.x < a.x) std::swap(a, b);
-  return {p.px(a.x + t * (b.x - a.x)), p.py(a.y + t * (b.y - a.y)), -orb::atan2d(b.y - a.y, b.x - a.x), below};
+  return {p.px(a.x + t * (b.x - a.x)), p.py(a.y + t * (b.y - a.y)), -orb::atan2d(b.y - a.y, b.x - a.x), below, off};
 }
 
 // The band a line's label covers over its line: its baseline lifted as
@@ -154,7 +158,7 @@ struct Band {
 };
 Band lop_label_band(const LopLabel& at, double length) {
   const double a = at.angle * orb::degree;
-  const double lift = lop_label_shift(at.below) + 0.35 * lop_label_size;
+  const double lift = lop_label_shift(at) + 0.35 * lop_label_size;
   const double ox = lift * std::sin(a), oy = -lift * std::cos(a);
   return {at.x + ox, at.y + oy, at.x + ox + length * std::cos(a), at.y + oy + length * std::sin(a),
           0.4 * lop_label_size};
@@ -215,8 +219,9 @@ void mark_drawn_for_labels(Page& p, const FixResult& fix) {
   }
   // Each line's label near one end of it over the line, staggered by the
   // sight's number; where that is crossed, the first clear place along the
-  // line, over or under it (the least crossed when none is clear). The
-  // point labels keep clear of it.
+  // line, over or under it; where none is, the same a little farther off
+  // the line (the least crossed when none is clear). The point labels keep
+  // clear of it.
   p.lop_labels.assign(l.sights.size(), LopLabel{});
   for (std::size_t k = 0; k < l.sights.size(); ++k) {
     const PlottedSight& ps = l.sights[k];
@@ -226,9 +231,10 @@ void mark_drawn_for_labels(Page& p, const FixResult& fix) {
     std::vector<double> shares{first};
     for (double t = 0.02; t < 0.95; t += 0.04) shares.push_back(t);
     int fewest = -1;
-    for (const bool below : {false, true}) {
+    for (const auto& [below, off] : {std::pair{false, 0.0}, std::pair{true, 0.0}, std::pair{false, 1.6},
+                                     std::pair{true, 1.6}, std::pair{false, 3.2}, std::pair{true, 3.2}}) {
       for (const double t : shares) {
-        const LopLabel at = lop_label_at(p, ps, t, below);
+        const LopLabel at = lop_label_at(p, ps, t, below, off);
         const Band b = lop_label_band(at, length);
         // Whole inside the plot, which clips what runs over its edge.
         const double reach = b.half_width + 0.5;
@@ -435,7 +441,7 @@ void draw_sights(Page& p, const FixResult& fix) {
       if (at.shown)
         p.text(at.x, at.y, sight_label(s), lop_label_size, colour,
                " class=\"lop-label\" transform=\"rotate(" + n(at.angle) + " " + n(at.x) + " " + n(at.y) +
-                   ") translate(0 " + n(-lop_label_shift(at.below)) + ")\"");
+                   ") translate(0 " + n(-lop_label_shift(at)) + ")\"");
     }
     p.svg += "</g>\n";
   }

@@ -26,7 +26,7 @@
 #include "fix/days_work/sight_planner.hpp"
 #include "fix/model/log_entry.hpp"
 #include "fix/model/rhumb_run.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/tests/fix_fixture.hpp"
 #include "fix/text/angle_text.hpp"
 #include "nlohmann/json.hpp"
@@ -680,8 +680,8 @@ TEST_F(FixDialogue, ThePlannerListsTheBodiesAboveTenDegreesAndTheBestSets) {
   EXPECT_EQ(first.row_trimmed(1), " SIGHT PLAN  1991-06-15 03:30:00 UTC  DR 33\xF8"
                                   "30.0'N 118\xF8"
                                   "24.0'W");
-  EXPECT_EQ(first.row_trimmed(list_top - 1).rfind("  Body             Hc        Hs        Zn         Mag   Best", 0),
-            0u);
+  // The magnitudes right-aligned under their title, the widest "-2.0".
+  EXPECT_EQ(first.row_trimmed(list_top - 1), "  Body             Hc        Hs        Zn        Mag    Best");
   // Every row of both pages: name -> (Hc, Zn, the best-set mark, Hs).
   std::map<std::string, std::tuple<double, double, std::string, double>> rows;
   const std::size_t at_first = static_cast<std::size_t>(&first - r.frames.data());
@@ -829,7 +829,7 @@ TEST_F(FixDialogue, ThePlansSkyAsAStarFindersDisc) {
 // water and was set 2 nm on 180 by it (rhumb lines on the ellipsoid).
 TEST_F(FixDialogue, TheRunThroughTheWaterGivesTheCurrentSinceThePreviousFix) {
   const Position first{33.5, 118.4};
-  const Position second = run_position(run_position(first, 90.0, 12.0), 180.0, 2.0);
+  const Position second = rhumb_direct_wgs84(rhumb_direct_wgs84(first, 90.0, 12.0), 180.0, 2.0);
   std::vector<LoggedSight> sights = stars_seen(*program_almanac(), at(3, 30), first.lat_n, first.lon_w, 33.6, 118.3, 5);
   const std::size_t evening = sights.size();
   for (LoggedSight s :
@@ -857,7 +857,8 @@ TEST_F(FixDialogue, TheHistoryGivesThePersonalErrorOverTheRounds) {
   write_log(sights);
   const RunResult r = run("HP " + std::string(esc) + esc);
   const orb::Screen& table = frame_with(r, 1, " VOYAGE HISTORY  2 rounds");
-  EXPECT_EQ(table.row_trimmed(list_top - 1), " " + history_heading());
+  // The report's table one column to the left, clear of the last column.
+  EXPECT_EQ(table.row_trimmed(list_top - 1), history_heading());
   for (int row : {list_top, list_top + 1}) {
     const std::string line = table.row_trimmed(row);
     EXPECT_NE(line.find("+2.0'"), std::string::npos) << line;
@@ -1052,7 +1053,9 @@ TEST_F(FixDialogue, ARunOfShotsIsShownAndLoggedAsOneSight) {
   std::ofstream("SightLog.csv") << built;
   RunResult r = run(keys_to_log + "Q");
   const orb::Screen& run_screen = frame_with(r, 1, " A run of 6 shots of DENEB");
-  EXPECT_TRUE(shows(run_screen, "Line 7  19:32:00")) << run_screen.row_trimmed(list_top + 4);
+  EXPECT_EQ(run_screen.row_trimmed(list_top - 1), " Line  Time            Hs   Residual");
+  EXPECT_EQ(run_screen.row_trimmed(list_top + 4), " 7     19:32:00  65\xF8"
+                                                  "26.6'      +6.0'  left out: beyond 3 sigma");
   EXPECT_TRUE(shows(run_screen, "left out: beyond 3 sigma"));
   EXPECT_TRUE(shows(run_screen, "One sight at 19:30:12"));
   EXPECT_TRUE(any_frame_shows(r, "The run's sight is not logged: the header has no column \"sigma_min\""));

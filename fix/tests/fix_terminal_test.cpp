@@ -17,6 +17,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// ORBFIX in a pseudo-terminal of 80 columns and `rows` rows, in `dir`.
+orb::pty::Options orbfix_in(const orb::support::TempDir& dir, int rows = 25) {
+  orb::pty::Options o;
+  o.program = "ORBFIX";
+  o.working_directory = dir.path().string();
+  o.rows = rows;
+  return o;
+}
+
 TEST(FixTerminal, ListFixPlotAndEndIn25And24Rows) {
   const auto a = make_almanac(default_almanac_name());
   for (const int rows : {25, 24}) {
@@ -26,11 +35,7 @@ TEST(FixTerminal, ListFixPlotAndEndIn25And24Rows) {
       ASSERT_TRUE(orb::append_sight(dir.file("SightLog.csv"), log_entry(s, {}), orb::fix_log_header).logged);
     }
     const termios before = orb::support::fresh_terminal_settings();
-    orb::pty::Options o;
-    o.program = "ORBFIX";
-    o.working_directory = dir.path().string();
-    o.rows = rows;
-    orb::pty::Session s(o);
+    orb::pty::Session s(orbfix_in(dir, rows));
     // The help line is on the terminal's last row.
     ASSERT_TRUE(s.wait_for_row(rows, "Space Use")) << s.screen_text();
     EXPECT_EQ(s.row(1), " ORBFIX  The fix from several sights");
@@ -75,10 +80,7 @@ TEST(FixTerminal, ListFixPlotAndEndIn25And24Rows) {
 // the sight typed next is logged on the line named.
 TEST(FixTerminal, ASightsTimeOutsideTheAlmanacIsAskedAgain) {
   orb::support::TempDir dir;
-  orb::pty::Options o;
-  o.program = "ORBFIX";
-  o.working_directory = dir.path().string();
-  orb::pty::Session s(o);
+  orb::pty::Session s(orbfix_in(dir));
   ASSERT_TRUE(s.wait_for_row(25, "Space Use")) << s.screen_text();
   s.send("N");
   ASSERT_TRUE(s.wait_for("A new sight")) << s.screen_text();
@@ -120,11 +122,7 @@ TEST(FixTerminal, ASightEnteredWithThePreviousValuesKept) {
   for (const LoggedSight& s : logged) {
     ASSERT_TRUE(orb::append_sight(dir.file("SightLog.csv"), log_entry(s, {}), orb::fix_log_header).logged);
   }
-  orb::pty::Options o;
-  o.program = "ORBFIX";
-  o.working_directory = dir.path().string();
-  o.rows = 24;
-  orb::pty::Session s(o);
+  orb::pty::Session s(orbfix_in(dir, 24));
   ASSERT_TRUE(s.wait_for_row(24, "Space Use")) << s.screen_text();
 
   // The prompts are looked for anywhere: the short terminal leaves out a
@@ -203,11 +201,7 @@ TEST(FixTerminal, ASightEnteredWithThePreviousValuesKept) {
 // next row's word under a hanging indent.
 TEST(FixTerminal, TheDailyPagesFootnoteIsWholeIn80By24) {
   orb::support::TempDir dir;
-  orb::pty::Options o;
-  o.program = "ORBFIX";
-  o.working_directory = dir.path().string();
-  o.rows = 24;
-  orb::pty::Session s(o);
+  orb::pty::Session s(orbfix_in(dir, 24));
   ASSERT_TRUE(s.wait_for_row(24, "Space Use")) << s.screen_text();
   s.send("G2019-01-21\r");
   ASSERT_TRUE(s.wait_for("DAILY PAGE  2019 JANUARY 21")) << s.screen_text();

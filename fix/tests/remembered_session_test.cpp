@@ -11,7 +11,7 @@
 #include "fix/almanac/almanac_factory.hpp"
 #include "fix/model/log_entry.hpp"
 #include "fix/model/session_memory.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/tests/fix_fixture.hpp"
 #include "tests/support/headless.hpp"
 #include "tests/support/in_temp_dir.hpp"

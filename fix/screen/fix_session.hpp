@@ -9,8 +9,10 @@
 // that of the command (the reader, the solver, the sheet); this file and its
 // companions only ask, check and show.
 //
-// The program-wide values live in FixSession; the routines without
-// arguments are its member functions.
+// The program's state (the log, the selection, the run, the fix) lives in
+// FixSession, private to its screens, which are its member functions; the
+// screens' text is built by the views (fix_view.hpp, plan_view.hpp, ...)
+// from data alone.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +32,10 @@
 #include "fix/model/fix_solver.hpp"
 #include "fix/model/sight_log.hpp"
 #include "fix/model/unknown_body.hpp"
+#include "fix/screen/entry_question.hpp"
+#include "fix/screen/paged_view.hpp"
+#include "fix/screen/screen_text.hpp"
+#include "fix/screen/session_state.hpp"
 #include "fix/text/angle_reader.hpp"
 
 namespace orbfix {
@@ -45,52 +51,22 @@ inline constexpr int bar = 7;
 inline constexpr int notice = 15;
 inline constexpr int help_text = 0;
 inline constexpr int help = 3;
+// Those the shell is left with at the end.
+inline constexpr int shell_text = 7;
+inline constexpr int shell_background = 0;
 }  // namespace fix_colour
-
-// Rows of the screens.
-inline constexpr int help_row = 25;
-inline constexpr int spare_row = 24;  // always blank: the row an 80 x 24 terminal leaves out
-inline constexpr int notice_row = 23;
-inline constexpr int list_top = 5;  // first row of the sight list and of the fix's table
-inline constexpr int list_bottom = 20;
-inline constexpr int list_rows = list_bottom - list_top + 1;
-
-// The code page's degree sign, for the screens' texts.
-inline constexpr const char* screen_degree = "\xF8";
 
 // The help row of the screens that ask with the line input.
 inline constexpr const char* entry_help = " Enter Take the answer  Esc Clear the line  Backspace Take back a character";
 
-// What an entry check says of an answer it refuses: "\"<answer>\" is not
-// <rule>".
-std::string refused(const std::string& answer, const std::string& rule);
-
-// A decimal number within lo..hi, or nothing: an entry's check.
-std::optional<double> number_within(const std::string& answer, double lo, double hi);
-
-// Why `answer` is not an angle of `kind` (fix/text/angle_reader.hpp), in
-// the code page's characters; empty when it is one.
-std::string angle_refusal(const std::string& answer, AngleKind kind);
-
 // `text` with blanks after it to at least `width` characters: a column of
 // the screens' tables.
 std::string pad(std::string text, std::size_t width);
-// The text in at most `width` columns, whole words only: the words that do
-// not fit are left out (a single word wider than the row is cut).
-std::string fitted(const std::string& text, std::size_t width);
 
 // Why `answer` is not a date of the daily pages (YYYY-MM-DD within the
 // precise almanac's years), in the code page's characters; empty when it is
 // one or is empty.
 std::string page_date_refusal(const std::string& answer);
-
-// A moment as the screens' titles show it: "1991-06-15 19:30:00 UTC".
-std::string title_time_text(const UtcTime& t);
-
-// UTF-8 text in the code page's characters, as every ORBFIX screen shows
-// it: the prime and the double prime (and the typographic apostrophe) are
-// drawn as ' and ", which the code page has; a character it lacks is "?".
-std::string screen_text(std::string_view utf8);
 
 // What M says, until any key, when it is asked for the noon of the latest
 // Sun sight and the log has none.
@@ -106,52 +82,28 @@ inline constexpr const char* no_log_text = "No sight log here: N types in a new 
 
 struct PlanData;
 
-struct FixSession {
+class FixSession {
+ public:
   explicit FixSession(orb::Console& console);
+  // The whole dialogue: the list and its keys until Esc or Q.
+  [[noreturn]] void run();
 
+ private:
   orb::Console& con;
   std::unique_ptr<Almanac> almanac;
-  std::string log_path = "SightLog.csv";
   std::string svg_path = "FixSheet.svg";        // the name last written (the default offered)
   std::string pdf_path = "FixSheet.pdf";        // the same for the sheet as PDF
   std::string pages_path = "AlmanacPages.pdf";  // likewise for the printed pages
   std::string gpx_path = "Fix.gpx";             // likewise for the chart's GPX file
 
-  // --- The log -----------------------------------------------------------
-  std::vector<LoggedSight> sights;    // the usable lines, in log order
-  std::vector<std::string> problems;  // the lines left out, named
-  std::string log_error;              // why the log cannot be used; empty when it can
-  bool log_missing = false;           // there is no log file at all
-  std::set<int> unused_lines;         // log lines the navigator took out of the fix
-  // The log's unknown sights that several bodies fit and none is picked
-  // for, with what fits them; and the bodies the navigator picked, by line,
-  // which the session's fixes use.
-  std::vector<std::pair<LoggedSight, Identification>> undecided;
-  std::map<int, std::string> picked_bodies;
-
-  // --- The list ----------------------------------------------------------
-  std::size_t selected = 0;     // index into sights of the highlighted sight
-  std::size_t first_shown = 0;  // index of the sight on the list's top row
-
-  // --- The run and the fix time --------------------------------------------
-  std::optional<double> course_deg;  // both or neither
-  std::optional<double> speed_kn;
-  std::optional<UtcTime> fix_at;  // nothing: the latest sight's time
-  // The run's standard errors, the course's in degrees, the speed's in
-  // per cent.
-  double course_sigma_deg = run_course_error_deg;
-  double speed_sigma_pct = run_speed_error * 100.0;
-  // The heading and the speed through the water, for the current since
-  // the previous fix; both or neither.
-  std::optional<double> heading_deg;
-  std::optional<double> log_speed_kn;
-
+  SessionLog sight_log;
+  SightSelection selection;
+  SessionRun ship_run;
   // --- The fix -------------------------------------------------------------
   FixResult fix;
-  std::string notice;  // one line for the next screen's notice row
+  std::string notice;           // for the next screen's notice row (wrapped onto the rows above when long)
+  int notice_top = notice_row;  // the highest row the notice shown took
 
-  // The whole dialogue: the list and its keys until Esc or Q.
-  [[noreturn]] void run();
   // Reads the log afresh; the sights taken out stay out.
   void read_log();
   // The log read again, the bar on the sight of log line `line` (the line
@@ -177,7 +129,12 @@ struct FixSession {
   [[nodiscard]] std::string run_text() const;
   // "Fix time: " and the fix time, or "the latest sight's".
   [[nodiscard]] std::string fix_time_text() const;
+  // The notice wrapped on the rows up to the notice row, then forgotten;
+  // and the rows it took cleared.
   void show_notice();
+  void clear_notice();
+  // `rows` printed from column 2 of row `row` on; the row after them.
+  int print_rows(int row, const std::vector<std::string>& rows);
   void move_bar(int step);
   void toggle_use();
   // The run, the sights taken out and the fix time written beside the log
@@ -247,15 +204,12 @@ struct FixSession {
   [[nodiscard]] const LoggedSight* latest_sight() const;
   [[noreturn]] void finish();
 
-  // Shows `header` on row list_top - 1 and `lines` in the rows list_top ..
-  // list_bottom below it, with Up, Down, PgUp and PgDn to move through
-  // them, until Esc or one of `exits` (upper case) is typed: returns that
-  // key (27 for Esc).
-  // A line too long for its row is wrapped at word boundaries under a
-  // hanging indent, and "more" says where lines are hidden. With `exits`
-  // any_key, every plain key leaves.
+  // Shows `view` under the key row `help`, its lines paged in the rows
+  // list_top .. list_bottom with Up, Down, PgUp and PgDn, until Esc or one
+  // of `exits` (upper case) is typed: returns that key (27 for Esc). With
+  // `exits` any_key, every plain key leaves.
   static constexpr const char* any_key = "\x01any";
-  char page_through(const std::string& header, const std::vector<std::string>& lines, const std::string& exits);
+  char page_through(const PagedView& view, const std::string& help, const std::string& exits);
   // Asks on row `row` with the suite's line input until `check` takes the
   // answer (trimmed of blanks): `check` gives an empty text for an answer
   // it takes, else what is wrong, which is shown on the notice row with a
@@ -265,18 +219,7 @@ struct FixSession {
   // of a run of questions.
   std::optional<std::string> ask_or_leave(int row, const std::string& prompt,
                                           const std::function<std::string(const std::string&)>& check);
-  // One question of a screen's run of questions: the row it is asked on,
-  // its prompt (built when it is asked, so that it may show what the
-  // answers before it gave), the check of ask(), what is done with an
-  // answer taken, and, when set, whether it is left out (the limb of a
-  // star).
-  struct Question {
-    int row = 0;
-    std::function<std::string()> prompt;
-    std::function<std::string(const std::string&)> check;
-    std::function<void(const std::string&)> take;
-    std::function<bool()> left_out = {};
-  };
+  using Question = EntryQuestion;
   // Asks `questions` in turn from the one at `first`. Esc on an empty
   // answer goes back to the question before (its row and those after it
   // cleared), and from the first gives false: the screen goes back to the
@@ -294,18 +237,6 @@ struct FixSession {
                                       const std::function<std::string(const std::string&)>& check, bool may_leave);
   void clear_row(int row);
 
-  // A DR, degrees: latitude north positive, longitude west positive.
-  struct DrEntry {
-    double lat_n = 0;
-    double lon_w = 0;
-  };
-  // The DR's latitude asked on row `row` and its longitude on row `row` +
-  // 2, each in the notation of every angle (fix/text/angle_reader.hpp),
-  // taken into `dr`: an empty answer keeps `offered()`'s (which the prompts
-  // show), and is refused when it gives none. `offered` is called when the
-  // question is asked, so it may depend on the answers before.
-  void dr_questions(std::vector<Question>& questions, int row, std::function<std::optional<DrEntry>()> offered,
-                    DrEntry& dr);
   // The DR asked at `row`, the latest sight's offered; nothing for Esc.
   std::optional<DrEntry> ask_dr_of_latest(int row);
   // A logged sight's working on one screen, until a key is typed.

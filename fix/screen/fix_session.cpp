@@ -1,7 +1,8 @@
 // The session and its first screen: the sight list with its highlight bar,
 // the keys, the line input with its checks, and the end.
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/screen/key_table.hpp"
+#include "fix/screen/sight_list_view.hpp"
 
 #include <unistd.h>
 
@@ -33,17 +34,11 @@ const std::string list_help(screen_help("sight list"));
 // The day's work, on the row under the list.
 constexpr int day_keys_row = list_bottom + 1;
 const std::string day_keys(screen_help("day's work"));
-constexpr const char* list_header = " No  Line  Body             Limb  Time (UTC)              Hs         Use";
 
 std::string trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
 }
 
 }  // namespace
@@ -53,44 +48,6 @@ std::string pad(std::string text, std::size_t width) {
   return text;
 }
 
-std::string fitted(const std::string& text, std::size_t width) {
-  if (text.size() <= width) return text;
-  const std::size_t space = text.rfind(' ', width);
-  if (space == std::string::npos || text.find_first_not_of(' ') >= space) return text.substr(0, width);
-  std::string out = text.substr(0, space);
-  out.erase(out.find_last_not_of(' ') + 1);
-  return out;
-}
-
-std::string screen_text(std::string_view utf8) {
-  static constexpr std::pair<std::string_view, std::string_view> drawn_as[] = {
-      {"\u2032", "'"}, {"\u2033", "\""}, {"\u2019", "'"}};
-  std::string text(utf8);
-  for (const auto& [from, to] : drawn_as) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-      text.replace(at, from.size(), to);
-    }
-  }
-  return orb::cp437::text_from_utf8(text);
-}
-
-std::string title_time_text(const UtcTime& t) {
-  const std::string text = format_utc(t);
-  return text.substr(0, 10) + " " + text.substr(11, text.size() - 12) + " UTC";
-}
-
-std::optional<double> number_within(const std::string& answer, double lo, double hi) {
-  const auto v = decimal_number(answer);
-  if (!v || *v < lo || *v > hi) return std::nullopt;
-  return v;
-}
-
-std::string angle_refusal(const std::string& answer, AngleKind kind) {
-  return screen_text(read_angle(answer, kind).refusal);
-}
-
-std::string refused(const std::string& answer, const std::string& rule) { return "\"" + answer + "\" is not " + rule; }
-
 int scan_code(const orb::KeyText& key) {
   return key.size() == 2 && key[0] == 0 ? static_cast<unsigned char>(key[1]) : 0;
 }
@@ -98,48 +55,50 @@ int scan_code(const orb::KeyText& key) {
 FixSession::FixSession(orb::Console& console) : con(console), almanac(make_almanac(default_almanac_name())) {}
 
 void FixSession::read_log() {
-  sights.clear();
-  problems.clear();
-  log_error.clear();
-  const SightLogRead read = read_sight_log(log_path, *almanac);
-  log_missing = !read.log && ::access(log_path.c_str(), F_OK) != 0;
+  sight_log.sights.clear();
+  sight_log.problems.clear();
+  sight_log.error.clear();
+  const SightLogRead read = read_sight_log(sight_log.path, *almanac);
+  sight_log.missing = !read.log && ::access(sight_log.path.c_str(), F_OK) != 0;
   if (read.log) {
-    sights = read.log->sights;
-    problems = read.log->problems;
+    sight_log.sights = read.log->sights;
+    sight_log.problems = read.log->problems;
     // The unknown bodies identified against the log's other sights: one
     // body fitting joins the list as that body; the others are named.
     // Of several, the one the navigator picked (B) joins it as that body.
-    undecided.clear();
+    sight_log.undecided.clear();
     try {
-      const std::vector<Identification> ids = identify_unknown(*almanac, read.log->unknown, sights, FixOptions{});
+      const std::vector<Identification> ids =
+          identify_unknown(*almanac, read.log->unknown, sight_log.sights, FixOptions{});
       for (std::size_t k = 0; k < ids.size(); ++k) {
         const Identification& i = ids[k];
         if (i.body) continue;
         const LoggedSight& u = read.log->unknown[k];
-        const auto pick = picked_bodies.find(u.line);
-        const bool fits =
-            pick != picked_bodies.end() && std::any_of(i.candidates.begin(), i.candidates.end(),
-                                                       [&pick](const BodyFit& f) { return f.body == pick->second; });
+        const auto pick = sight_log.picked_bodies.find(u.line);
+        const bool fits = pick != sight_log.picked_bodies.end() &&
+                          std::any_of(i.candidates.begin(), i.candidates.end(),
+                                      [&pick](const BodyFit& f) { return f.body == pick->second; });
         if (fits) {
           add_picked(u, pick->second);
           continue;
         }
-        problems.push_back(screen_text(std::filesystem::path(log_path).filename().string() + " " + i.text));
-        if (i.candidates.size() > 1) undecided.emplace_back(u, i);
+        sight_log.problems.push_back(std::filesystem::path(sight_log.path).filename().string() + " " + i.text);
+        if (i.candidates.size() > 1) sight_log.undecided.emplace_back(u, i);
       }
     } catch (const AlmanacRefusal& e) {
-      problems.push_back(screen_text(e.what()));
+      sight_log.problems.push_back(e.what());
     }
   } else {
-    log_error = screen_text(read.error);
+    sight_log.error = screen_text(read.error);
   }
-  if (selected >= sights.size()) selected = sights.empty() ? 0 : sights.size() - 1;
+  if (selection.selected >= sight_log.sights.size())
+    selection.selected = sight_log.sights.empty() ? 0 : sight_log.sights.size() - 1;
 }
 
 std::vector<LoggedSight> FixSession::chosen_sights() const {
   std::vector<LoggedSight> out;
-  for (const LoggedSight& s : sights) {
-    if (unused_lines.count(s.line) == 0) out.push_back(s);
+  for (const LoggedSight& s : sight_log.sights) {
+    if (selection.unused_lines.count(s.line) == 0) out.push_back(s);
   }
   return out;
 }
@@ -149,24 +108,25 @@ bool FixSession::compute() {
   std::vector<std::string> runs_taken;
   const std::vector<LoggedSight> chosen = with_logged_runs(chosen_sights(), false, runs_taken);
   if (chosen.empty()) {
-    notice = sights.empty() ? "There is no sight to fix from: N types one in"
-                            : "No sight is chosen: Space on a sight uses it";
+    notice = sight_log.sights.empty() ? "There is no sight to fix from: N types one in"
+                                      : "No sight is chosen: Space on a sight uses it";
     return false;
   }
-  if (fix_at) {
-    if (const auto why = fix_time_refusal(*fix_at, chosen, *almanac)) {
+  if (ship_run.fix_at) {
+    if (const auto why = fix_time_refusal(*ship_run.fix_at, chosen, *almanac)) {
       notice = screen_text(*why);
       return false;
     }
   }
   // Until the navigator takes a sight out, the latest round of sights; then
   // the sights chosen.
-  const bool chosen_by_hand = !unused_lines.empty();
+  const bool chosen_by_hand = !selection.unused_lines.empty();
   try {
-    fix = compute_fix(chosen, *almanac,
-                      FixOptions{course_deg, speed_kn, fix_at, chosen_by_hand ? "sights" : "latest",
-                                 static_cast<int>(sights.size() - chosen.size()), orb::signals::end_requested,
-                                 course_sigma_deg, speed_sigma_pct});
+    fix = compute_fix(
+        chosen, *almanac,
+        FixOptions{ship_run.course_deg, ship_run.speed_kn, ship_run.fix_at, chosen_by_hand ? "sights" : "latest",
+                   static_cast<int>(sight_log.sights.size() - chosen.size()), orb::signals::end_requested,
+                   ship_run.course_sigma_deg, ship_run.speed_sigma_pct});
   } catch (const AlmanacRefusal& e) {
     notice = screen_text(e.what());
     return false;
@@ -175,13 +135,15 @@ bool FixSession::compute() {
   if (orb::signals::end_requested()) return false;
   // The log's lines left out come first among the warnings, as in the
   // command's report, so the sheet's legend names them too.
-  const std::vector<std::string> doubts = logged_sight_doubts(chosen, *almanac, catalogue_bodies(), log_path);
+  const std::vector<std::string> doubts = logged_sight_doubts(chosen, *almanac, catalogue_bodies(), sight_log.path);
   fix.warnings.insert(fix.warnings.begin(), doubts.begin(), doubts.end());
   fix.warnings.insert(fix.warnings.begin(), runs_taken.begin(), runs_taken.end());
-  fix.warnings.insert(fix.warnings.begin(), problems.begin(), problems.end());
+  fix.warnings.insert(fix.warnings.begin(), sight_log.problems.begin(), sight_log.problems.end());
   // The current since the log's previous fix.
-  add_current(fix, sights, *almanac, FixOptions{course_deg, speed_kn, {}, "latest", 0, orb::signals::end_requested},
-              heading_deg ? std::optional(WaterRun{*heading_deg, *log_speed_kn}) : std::nullopt);
+  add_current(
+      fix, sight_log.sights, *almanac,
+      FixOptions{ship_run.course_deg, ship_run.speed_kn, {}, "latest", 0, orb::signals::end_requested},
+      ship_run.heading_deg ? std::optional(WaterRun{*ship_run.heading_deg, *ship_run.log_speed_kn}) : std::nullopt);
   return true;
 }
 
@@ -195,21 +157,36 @@ void FixSession::clear_row(int row) {
 void FixSession::draw_frame(const std::string& title, const std::string& help) {
   con.color(fix_colour::text, fix_colour::background);
   con.cls();
-  con.color(fix_colour::title, fix_colour::background);
-  con.locate(1, 2);
-  con.print(fitted(title, orb::screen_columns - 2));
+  notice_top = notice_row;
   con.color(fix_colour::help_text, fix_colour::help);
   con.locate(help_row, 1);
-  con.print(padded(help, orb::screen_columns));
+  con.print(pad(help, orb::screen_columns));
+  con.color(fix_colour::title, fix_colour::background);
+  print_rows(1, wrapped_lines(title, orb::screen_columns - 2, 2));
   con.color(fix_colour::text, fix_colour::background);
 }
 
+int FixSession::print_rows(int row, const std::vector<std::string>& rows) {
+  for (const std::string& r : rows) {
+    con.locate(row++, 2);
+    con.print(r);
+  }
+  return row;
+}
+
+void FixSession::clear_notice() {
+  for (int row = notice_top; row <= notice_row; ++row) clear_row(row);
+  notice_top = notice_row;
+}
+
 void FixSession::show_notice() {
-  clear_row(notice_row);
+  clear_notice();
   if (notice.empty()) return;
+  const std::vector<std::string> rows = notice_rows(notice, orb::screen_columns);
+  notice_top = std::max(2, notice_row + 1 - static_cast<int>(rows.size()));
+  for (int row = notice_top; row < notice_row; ++row) clear_row(row);
   con.color(fix_colour::notice, fix_colour::background);
-  con.locate(notice_row, 2);
-  con.print(fitted(notice, orb::screen_columns - 2));
+  print_rows(notice_top, rows);
   con.color(fix_colour::text, fix_colour::background);
   notice.clear();
 }
@@ -233,7 +210,7 @@ std::optional<std::string> FixSession::ask_line(int row, const std::string& prom
     const std::optional<std::string> typed =
         may_leave ? con.input_line_or_leave(prompt + "? ") : std::optional(con.input_line(prompt + "? "));
     if (!typed) {
-      clear_row(notice_row);
+      clear_notice();
       return std::nullopt;
     }
     const std::string answer = trimmed(*typed);
@@ -241,10 +218,10 @@ std::optional<std::string> FixSession::ask_line(int row, const std::string& prom
     const int answer_end = std::max(row, con.screen().row() - 1);
     const std::string wrong = check(answer);
     if (wrong.empty()) {
-      clear_row(notice_row);
+      clear_notice();
       return answer;
     }
-    for (int r = row + 1; r <= std::min(answer_end, notice_row - 1); ++r) clear_row(r);
+    for (int r = row + 1; r <= std::min(answer_end, notice_top - 1); ++r) clear_row(r);
     con.beep();
     notice = wrong;
     show_notice();
@@ -288,12 +265,13 @@ bool FixSession::ask_all(const std::vector<Question>& questions, std::size_t fir
 }
 
 std::string FixSession::run_text() const {
-  if (!course_deg || !speed_kn) return "Run: stationary";
-  return "Run: course " + azimuth_text(*course_deg, 1, screen_degree) + " at " + fixed_text(*speed_kn, 1) + " kn";
+  if (!ship_run.course_deg || !ship_run.speed_kn) return "Run: stationary";
+  return "Run: course " + azimuth_text(*ship_run.course_deg, 1, screen_degree) + " at " +
+         fixed_text(*ship_run.speed_kn, 1) + " kn";
 }
 
 std::string FixSession::fix_time_text() const {
-  return fix_at ? "Fix time: " + format_utc(*fix_at) : "Fix time: the latest sight's";
+  return ship_run.fix_at ? "Fix time: " + format_utc(*ship_run.fix_at) : "Fix time: the latest sight's";
 }
 
 void FixSession::draw_run_line() {
@@ -303,58 +281,40 @@ void FixSession::draw_run_line() {
 }
 
 void FixSession::draw_list_rows() {
-  // The mark each chosen sight has on the sheet: its place among them.
-  std::vector<char> marks(sights.size(), '-');
-  std::size_t chosen = 0;
-  for (std::size_t i = 0; i < sights.size(); ++i) {
-    if (unused_lines.count(sights[i].line) == 0) marks[i] = sight_mark(chosen++);
-  }
+  const std::vector<std::string> rows = sight_list_table(sight_log.sights, selection.unused_lines).rows();
   for (int r = 0; r < list_rows; ++r) {
-    const std::size_t i = first_shown + static_cast<std::size_t>(r);
+    const std::size_t i = selection.first_shown + static_cast<std::size_t>(r);
     con.locate(list_top + r, 1);
-    if (i >= sights.size()) {
-      con.color(fix_colour::text, fix_colour::background);
-      con.print(std::string(orb::screen_columns, ' '));
-      continue;
-    }
-    const LoggedSight& s = sights[i];
-    std::string row = "  " + std::string(1, marks[i]) + "  ";
-    row += padded(std::to_string(s.line), 6) + padded(screen_text(s.obs.body), 17);
-    row += padded(s.obs.limb != 0 ? std::string(1, s.obs.limb) : std::string(), 6);
-    row += padded(format_utc(s.obs.utc), 24) + padded(altitude_text(s.obs.hs_deg, screen_degree), 11);
-    row += unused_lines.count(s.line) == 0 ? "yes" : "no";
-    if (i == selected) {
+    if (i == selection.selected && i < rows.size()) {
       con.color(fix_colour::bar_text, fix_colour::bar);
     } else {
       con.color(fix_colour::text, fix_colour::background);
     }
-    con.print(padded(row, orb::screen_columns));
+    con.print(pad(i < rows.size() ? screen_text(rows[i]) : std::string(), orb::screen_columns));
   }
   con.color(fix_colour::text, fix_colour::background);
 }
 
 void FixSession::draw_list() {
   draw_frame("ORBFIX  The fix from several sights", list_help);
-  con.locate(2, 2);
-  if (log_missing) {
-    con.print(no_log_text);
-  } else if (!log_error.empty()) {
-    con.print(fitted(log_error, orb::screen_columns - 2));
-    con.locate(3, 2);
-    con.print("N types in a new sight");
+  if (sight_log.missing) {
+    print_rows(2, {no_log_text});
+  } else if (!sight_log.error.empty()) {
+    const int next = print_rows(2, wrapped_lines(sight_log.error, orb::screen_columns - 2, 2));
+    print_rows(next, {"N types in a new sight"});
   } else {
-    std::string status =
-        log_path + ": " + std::to_string(sights.size()) + (sights.size() == 1 ? " usable sight" : " usable sights");
-    if (!problems.empty()) {
-      status += ", " + std::to_string(problems.size()) + (problems.size() == 1 ? " line" : " lines") +
-                " left out (B shows them)";
+    std::string status = sight_log.path + ": " + std::to_string(sight_log.sights.size()) +
+                         (sight_log.sights.size() == 1 ? " usable sight" : " usable sights");
+    if (!sight_log.problems.empty()) {
+      status += ", " + std::to_string(sight_log.problems.size()) +
+                (sight_log.problems.size() == 1 ? " line" : " lines") + " left out (B shows them)";
     }
-    if (sights.empty()) status += ": N types in a new sight";
-    con.print(fitted(status, orb::screen_columns - 2));
+    if (sight_log.sights.empty()) status += ": N types in a new sight";
+    print_rows(2, wrapped_lines(screen_text(status), orb::screen_columns - 2, 2));
   }
-  if (!sights.empty()) {
+  if (!sight_log.sights.empty()) {
     con.locate(list_top - 1, 1);
-    con.print(list_header);
+    con.print(screen_text(sight_list_table(sight_log.sights, selection.unused_lines).header()));
     draw_list_rows();
   }
   con.locate(day_keys_row, 2);
@@ -366,32 +326,33 @@ void FixSession::draw_list() {
 
 void FixSession::read_log_at(int line) {
   read_log();
-  for (std::size_t i = 0; i < sights.size(); ++i) {
-    if (sights[i].line == line) {
-      selected = i;
+  for (std::size_t i = 0; i < sight_log.sights.size(); ++i) {
+    if (sight_log.sights[i].line == line) {
+      selection.selected = i;
       move_bar(0);
     }
   }
 }
 
 void FixSession::move_bar(int step) {
-  if (sights.empty()) return;
-  const auto last = static_cast<long>(sights.size()) - 1;
-  selected = static_cast<std::size_t>(std::clamp(static_cast<long>(selected) + step, 0L, last));
-  if (selected < first_shown) first_shown = selected;
-  if (selected >= first_shown + list_rows) first_shown = selected - list_rows + 1;
+  if (sight_log.sights.empty()) return;
+  const auto last = static_cast<long>(sight_log.sights.size()) - 1;
+  selection.selected = static_cast<std::size_t>(std::clamp(static_cast<long>(selection.selected) + step, 0L, last));
+  if (selection.selected < selection.first_shown) selection.first_shown = selection.selected;
+  if (selection.selected >= selection.first_shown + list_rows)
+    selection.first_shown = selection.selected - list_rows + 1;
 }
 
 void FixSession::toggle_use() {
-  if (sights.empty()) return;
-  const int line = sights[selected].line;
-  if (unused_lines.erase(line) == 0) unused_lines.insert(line);
+  if (sight_log.sights.empty()) return;
+  const int line = sight_log.sights[selection.selected].line;
+  if (selection.unused_lines.erase(line) == 0) selection.unused_lines.insert(line);
   remember();
 }
 
 void FixSession::finish() {
   // The shell's prompt then lands on the cleared screen's first line.
-  con.color(7, 0);
+  con.color(fix_colour::shell_text, fix_colour::shell_background);
   con.cls();
   con.locate(1, 1);
   con.end();
@@ -420,8 +381,8 @@ void FixSession::run() {
       case orb::scan::down: move_bar(1); continue;
       case orb::scan::page_up: move_bar(-list_rows); continue;
       case orb::scan::page_down: move_bar(list_rows); continue;
-      case orb::scan::home: move_bar(-static_cast<int>(sights.size())); continue;
-      case orb::scan::end: move_bar(static_cast<int>(sights.size())); continue;
+      case orb::scan::home: move_bar(-static_cast<int>(sight_log.sights.size())); continue;
+      case orb::scan::end: move_bar(static_cast<int>(sight_log.sights.size())); continue;
       default: break;
     }
     if (key.size() != 1) continue;
@@ -431,10 +392,10 @@ void FixSession::run() {
       case 'T': enter_fix_time(); break;
       case 'N': enter_sight(); break;
       case 'W':
-        if (sights.empty()) {
+        if (sight_log.sights.empty()) {
           notice = nothing_to_work_text;
         } else {
-          show_working(sights[selected]);
+          show_working(sight_log.sights[selection.selected]);
         }
         break;
       case 'F':
@@ -448,9 +409,9 @@ void FixSession::run() {
         break;
       case 'L': show_views(View::plan); break;
       case 'B':
-        if (problems.empty() && undecided.empty()) notice = "No line of the log is left out";
-        if (!problems.empty()) show_problems();
-        if (!undecided.empty()) pick_unknown_bodies();
+        if (sight_log.problems.empty() && sight_log.undecided.empty()) notice = "No line of the log is left out";
+        if (!sight_log.problems.empty()) show_problems();
+        if (!sight_log.undecided.empty()) pick_unknown_bodies();
         break;
       case 'M': show_noon(); break;
       case 'K': show_compass(); break;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/cp437.hpp"
-#include "fix/screen/fix_dialogue.hpp"
+#include "fix/screen/fix_session.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/value_readers.hpp"
 
@@ -15,7 +15,7 @@ namespace {
 
 // A true direction asked on `row` (empty: none) and, when one is given, a
 // speed on `row` + 2, kept as typed in `direction` and `speed`.
-void direction_and_speed(std::vector<FixSession::Question>& questions, int row, const char* direction_prompt,
+void direction_and_speed(std::vector<EntryQuestion>& questions, int row, const char* direction_prompt,
                          const char* speed_prompt, std::string& direction, std::string& speed) {
   questions.push_back({row, [direction_prompt] { return std::string(direction_prompt); },
                        [](const std::string& a) {
@@ -50,7 +50,7 @@ void FixSession::enter_run() {
   con.locate(13, 2);
   con.print("For the current: the heading and the speed through the water. Empty: none.");
   std::string course, speed, heading, water_speed;
-  double course_sigma = course_sigma_deg, speed_sigma = speed_sigma_pct;
+  double course_sigma = ship_run.course_sigma_deg, speed_sigma = ship_run.speed_sigma_pct;
   std::vector<Question> questions;
   direction_and_speed(questions, 5, "Course made good, true degrees", "Speed made good, knots", course, speed);
   // The run's standard errors, which the fix's ellipse allows for: an
@@ -73,13 +73,13 @@ void FixSession::enter_run() {
   direction_and_speed(questions, 14, "Heading, true degrees", "Speed through the water, knots", heading, water_speed);
   // Esc from the first question: back to the list, nothing changed.
   if (!ask_all(questions)) return;
-  take_direction_and_speed(course, speed, course_deg, speed_kn);
-  if (course_deg) {
-    course_sigma_deg = course_sigma;
-    speed_sigma_pct = speed_sigma;
+  take_direction_and_speed(course, speed, ship_run.course_deg, ship_run.speed_kn);
+  if (ship_run.course_deg) {
+    ship_run.course_sigma_deg = course_sigma;
+    ship_run.speed_sigma_pct = speed_sigma;
   }
-  take_direction_and_speed(heading, water_speed, heading_deg, log_speed_kn);
-  notice = course_deg ? run_text() : "Stationary: no run between the sights";
+  take_direction_and_speed(heading, water_speed, ship_run.heading_deg, ship_run.log_speed_kn);
+  notice = ship_run.course_deg ? run_text() : "Stationary: no run between the sights";
   remember();
 }
 
@@ -88,7 +88,7 @@ void FixSession::enter_fix_time() {
   con.locate(3, 2);
   con.print("The fix is the position at this time. Empty: the time of the latest sight used.");
   // A time of day alone is the instant nearest the latest sight.
-  const std::optional<UtcTime> latest = latest_time(sights);
+  const std::optional<UtcTime> latest = latest_time(sight_log.sights);
   if (latest) {
     con.locate(4, 2);
     con.print("A time alone is the one nearest the latest sight's, " + title_time_text(*latest));
@@ -108,7 +108,7 @@ void FixSession::enter_fix_time() {
   };
   // Esc: back to the list, the fix time as it was.
   if (!ask_all(questions)) return;
-  fix_at = at.empty() ? std::nullopt : parse_utc_near(at, latest);
+  ship_run.fix_at = at.empty() ? std::nullopt : parse_utc_near(at, latest);
   notice = fix_time_text();
   remember();
 }

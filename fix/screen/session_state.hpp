@@ -1,0 +1,59 @@
+// The state the ORBFIX screens share, in three parts: the sight log as
+// read, the navigator's choice of sights (and the list's bar), and the run
+// between the sights with the fix time. The fix computed from them is the
+// fourth (fix/model/fix_result.hpp).
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fix/ground/utc_time.hpp"
+#include "fix/model/fix_solver.hpp"
+#include "fix/model/sight_log.hpp"
+#include "fix/model/unknown_body.hpp"
+
+namespace orbfix {
+
+// The sight log as the session last read it.
+struct SessionLog {
+  std::string path = "SightLog.csv";
+  std::vector<LoggedSight> sights;    // the usable lines, in log order
+  std::vector<std::string> problems;  // the lines left out, named (UTF-8)
+  std::string error;                  // why the log cannot be used (the code page's); empty when it can
+  bool missing = false;               // there is no log file at all
+  // The log's unknown sights that several bodies fit and none is picked
+  // for, with what fits them; and the bodies the navigator picked, by line,
+  // which the session's fixes use.
+  std::vector<std::pair<LoggedSight, Identification>> undecided;
+  std::map<int, std::string> picked_bodies;
+};
+
+// The sights chosen for the fix and the list's bar.
+struct SightSelection {
+  std::set<int> unused_lines;   // log lines the navigator took out of the fix
+  std::size_t selected = 0;     // index into the log's sights of the highlighted sight
+  std::size_t first_shown = 0;  // index of the sight on the list's top row
+};
+
+// The course and speed made good, their standard errors, the water run
+// for the current, and the fix time.
+struct SessionRun {
+  std::optional<double> course_deg;  // both or neither
+  std::optional<double> speed_kn;
+  std::optional<UtcTime> fix_at;  // nothing: the latest sight's time
+  // The run's standard errors, the course's in degrees, the speed's in
+  // per cent.
+  double course_sigma_deg = run_course_error_deg;
+  double speed_sigma_pct = run_speed_error * 100.0;
+  // The heading and the speed through the water, for the current since
+  // the previous fix; both or neither.
+  std::optional<double> heading_deg;
+  std::optional<double> log_speed_kn;
+};
+
+}  // namespace orbfix
