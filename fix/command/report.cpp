@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
-#include <nlohmann/json.hpp>
 
 #include "fix/command/json_output.hpp"
 #include "fix/command/judging_text.hpp"
@@ -35,7 +35,6 @@ json identified_json(const BodyIdentified& i) {
   return out;
 }
 
-
 }  // namespace
 
 const char* fix_name(const FixResult& fix) { return fix.running ? "R FIX" : "FIX"; }
@@ -63,15 +62,13 @@ std::string ellipse_text(const Ellipse& e) {
          azimuth_text(e.major_deg);
 }
 
-std::string working_report(const FixResult& fix, const std::map<int, SightWorking>& workings) {
-  std::string out;
+void write_working_report(std::ostream& out, const FixResult& fix, const SightWorkingOf& working_of) {
   for (const SightResult& s : fix.sights) {
-    const auto w = workings.find(s.line);
-    if (w == workings.end()) continue;
-    out += "\nWorking of line " + std::to_string(s.line) + "\n";
-    for (const std::string& line : working_lines(w->second, fix.almanac + " almanac")) out += line + "\n";
+    const std::optional<SightWorking> w = working_of(s.line);
+    if (!w) continue;
+    out << "\nWorking of line " << s.line << "\n";
+    for (const std::string& line : working_lines(*w, fix.almanac + " almanac")) out << line << "\n";
   }
-  return out;
 }
 
 std::string text_report(const FixResult& fix) {
@@ -147,7 +144,7 @@ std::string text_report(const FixResult& fix) {
 namespace {
 
 // One sight of the report's "sights".
-json sight_json(const FixResult& fix, const SightResult& s, const std::map<int, SightWorking>& workings) {
+json sight_json(const FixResult& fix, const SightResult& s, const SightWorkingOf& working_of) {
   json sight = {{"line", s.line},
                 {"utc", format_utc(s.utc)},
                 {"body", s.body},
@@ -168,7 +165,9 @@ json sight_json(const FixResult& fix, const SightResult& s, const std::map<int, 
   for (const BodyIdentified& i : fix.identified) {
     if (i.line == s.line) sight["identified"] = identified_json(i);
   }
-  if (const auto w = workings.find(s.line); w != workings.end()) sight["working"] = working_json(w->second);
+  if (working_of) {
+    if (const std::optional<SightWorking> w = working_of(s.line)) sight["working"] = working_json(*w);
+  }
   return sight;
 }
 
@@ -181,7 +180,7 @@ constexpr std::string_view sights_line = "\n  \"sights\": \"\\u0001sights\\u0001
 
 }  // namespace
 
-void write_json_report(std::ostream& out, const FixResult& fix, const std::map<int, SightWorking>& workings) {
+void write_json_report(std::ostream& out, const FixResult& fix, const SightWorkingOf& working_of) {
   json j;
   j["fix"] = fix.has_fix ? position_json(fix.fix_utc, fix.lat_n, fix.lon_w) : json(nullptr);
   if (fix.has_fix && fix.ellipse95) {
@@ -240,9 +239,9 @@ void write_json_report(std::ostream& out, const FixResult& fix, const std::map<i
   }
   if (fix.has_fix && fix.current) {
     const Current& c = *fix.current;
-    j["current"] = {{"since_utc", format_utc(c.since_utc)}, {"set_deg", json_rounded(c.set_deg, 1)},
-                    {"drift_kn", json_rounded(c.drift_kn, 2)},   {"distance_nm", json_rounded(c.distance_nm, 2)},
-                    {"sigma_kn", json_rounded(c.sigma_kn, 2)},   {"sigma_set_deg", json_rounded(c.sigma_set_deg, 1)}};
+    j["current"] = {{"since_utc", format_utc(c.since_utc)},    {"set_deg", json_rounded(c.set_deg, 1)},
+                    {"drift_kn", json_rounded(c.drift_kn, 2)}, {"distance_nm", json_rounded(c.distance_nm, 2)},
+                    {"sigma_kn", json_rounded(c.sigma_kn, 2)}, {"sigma_set_deg", json_rounded(c.sigma_set_deg, 1)}};
   }
   j["almanac"] = fix.almanac;
   j["selection"] = {{"rule", fix.selection.rule},
@@ -282,7 +281,7 @@ void write_json_report(std::ostream& out, const FixResult& fix, const std::map<i
     out << "[";
     bool first = true;
     for (const SightResult& s : fix.sights) {
-      const std::string one = sight_json(fix, s, workings).dump(2, ' ', false, json::error_handler_t::replace);
+      const std::string one = sight_json(fix, s, working_of).dump(2, ' ', false, json::error_handler_t::replace);
       out << (first ? "\n    " : ",\n    ");
       first = false;
       // Each of its lines four spaces in, as the array holds it.
@@ -296,9 +295,9 @@ void write_json_report(std::ostream& out, const FixResult& fix, const std::map<i
   out << std::string_view(text).substr(at + sights_line.size());
 }
 
-std::string json_report(const FixResult& fix, const std::map<int, SightWorking>& workings) {
+std::string json_report(const FixResult& fix, const SightWorkingOf& working_of) {
   std::ostringstream out;
-  write_json_report(out, fix, workings);
+  write_json_report(out, fix, working_of);
   return out.str();
 }
 
