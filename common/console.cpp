@@ -123,11 +123,6 @@ KeyText Console::key_wait() {
   return terminal_.read_key();
 }
 
-KeyText Console::key_poll() {
-  terminal_.present(screen_);
-  return terminal_.poll_key();
-}
-
 void Console::beep() { terminal_.beep(); }
 
 void Console::pause(std::chrono::milliseconds duration) {

@@ -77,8 +77,6 @@ class Console {
 
   // One key, not shown: one byte, or 0 and the scan code. Blocks.
   KeyText key_wait();
-  // A key if one is waiting, else an empty text.
-  KeyText key_poll();
   void beep();
   void pause(std::chrono::milliseconds duration);
 

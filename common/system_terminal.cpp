@@ -216,19 +216,6 @@ KeyText SystemTerminal::read_key() {
   }
 }
 
-KeyText SystemTerminal::poll_key() {
-  State& s = *state_;
-  s.handle_events(true);
-  while (s.keys.empty() && !s.ended && s.read_byte(0)) {
-  }
-  if (s.decoder.pending() && Clock::now() >= s.decoder.deadline()) {
-    if (std::optional<KeyText> key = s.decoder.idle(Clock::now())) s.keys.push_back(*key);
-  }
-  if (std::optional<KeyText> key = s.next_key()) return *key;
-  if (s.ended) throw EndOfInput{};
-  return {};
-}
-
 void SystemTerminal::beep() {
   if (state_->output_is_tty) state_->renderer.ring_bell();
 }

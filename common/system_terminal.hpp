@@ -30,7 +30,6 @@ class SystemTerminal : public Terminal {
   [[nodiscard]] Colours initial_colours() const override { return initial_; }
   void present(const Screen& screen) override;
   KeyText read_key() override;
-  KeyText poll_key() override;
   void beep() override;
   void sleep(std::chrono::milliseconds duration) override;
   [[nodiscard]] bool can_start(std::string_view name) const override;

@@ -34,8 +34,6 @@ class Terminal {
   // Blocks until a key arrives (presenting nothing itself); throws
   // EndOfInput when there will be none.
   virtual KeyText read_key() = 0;
-  // A key if one is waiting, else an empty text; never blocks.
-  virtual KeyText poll_key() = 0;
   virtual void beep() = 0;
   virtual void sleep(std::chrono::milliseconds duration) = 0;
   // Whether the suite program of this name (any case) can be started.

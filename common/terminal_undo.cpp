@@ -95,6 +95,4 @@ void run_after_interruption() {
 
 void run_and_keep() { run_all(false); }
 
-bool empty() { return count == 0; }
-
 }  // namespace orb::terminal_undo

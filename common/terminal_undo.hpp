@@ -27,7 +27,5 @@ void run_after_interruption();
 // Runs every step but keeps them, for a suspend: the changes are made
 // again on resume and undone again at the end. Async-signal-safe.
 void run_and_keep();
-// Whether there is anything to undo.
-bool empty();
 
 }  // namespace orb::terminal_undo

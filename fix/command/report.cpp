@@ -58,15 +58,13 @@ std::vector<std::string> current_lines(const FixResult& fix) {
   return {};
 }
 
-std::string working_report(const FixResult& fix, const std::map<int, SightWorking>& workings) {
-  std::string out;
+void write_working_report(std::ostream& out, const FixResult& fix, const SightWorkingOf& working_of) {
   for (const SightResult& s : fix.sights) {
-    const auto w = workings.find(s.line);
-    if (w == workings.end()) continue;
-    out += "\nWorking of line " + std::to_string(s.line) + "\n";
-    for (const std::string& line : working_lines(w->second, fix.almanac + " almanac")) out += line + "\n";
+    const std::optional<SightWorking> w = working_of(s.line);
+    if (!w) continue;
+    out << "\nWorking of line " << s.line << "\n";
+    for (const std::string& line : working_lines(*w, fix.almanac + " almanac")) out << line << "\n";
   }
-  return out;
 }
 
 std::string text_report(const FixResult& fix) {
@@ -141,7 +139,7 @@ std::string text_report(const FixResult& fix) {
 namespace {
 
 // One sight of the report's "sights".
-json sight_json(const FixResult& fix, const SightResult& s, const std::map<int, SightWorking>& workings) {
+json sight_json(const FixResult& fix, const SightResult& s, const SightWorkingOf& working_of) {
   json sight = {{"line", s.line},
                 {"utc", format_utc(s.utc)},
                 {"body", s.body},
@@ -162,7 +160,9 @@ json sight_json(const FixResult& fix, const SightResult& s, const std::map<int, 
   for (const BodyIdentified& i : fix.identified) {
     if (i.line == s.line) sight["identified"] = identified_json(i);
   }
-  if (const auto w = workings.find(s.line); w != workings.end()) sight["working"] = working_json(w->second);
+  if (working_of) {
+    if (const std::optional<SightWorking> w = working_of(s.line)) sight["working"] = working_json(*w);
+  }
   return sight;
 }
 
@@ -175,7 +175,7 @@ constexpr std::string_view sights_line = "\n  \"sights\": \"\\u0001sights\\u0001
 
 }  // namespace
 
-void write_json_report(std::ostream& out, const FixResult& fix, const std::map<int, SightWorking>& workings) {
+void write_json_report(std::ostream& out, const FixResult& fix, const SightWorkingOf& working_of) {
   json j;
   j["fix"] = fix.has_fix ? position_json(fix.fix_utc, fix.lat_n, fix.lon_w) : json(nullptr);
   if (fix.has_fix && fix.ellipse95) {
@@ -276,7 +276,7 @@ void write_json_report(std::ostream& out, const FixResult& fix, const std::map<i
     out << "[";
     bool first = true;
     for (const SightResult& s : fix.sights) {
-      const std::string one = sight_json(fix, s, workings).dump(2, ' ', false, json::error_handler_t::replace);
+      const std::string one = sight_json(fix, s, working_of).dump(2, ' ', false, json::error_handler_t::replace);
       out << (first ? "\n    " : ",\n    ");
       first = false;
       // Each of its lines four spaces in, as the array holds it.
@@ -290,9 +290,9 @@ void write_json_report(std::ostream& out, const FixResult& fix, const std::map<i
   out << std::string_view(text).substr(at + sights_line.size());
 }
 
-std::string json_report(const FixResult& fix, const std::map<int, SightWorking>& workings) {
+std::string json_report(const FixResult& fix, const SightWorkingOf& working_of) {
   std::ostringstream out;
-  write_json_report(out, fix, workings);
+  write_json_report(out, fix, working_of);
   return out.str();
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 Position carried(const Position& p, const UtcTime& from, const UtcTime& to, const ShipRun& run) {
   if (!run.course_deg || !run.speed_kn || *run.speed_kn == 0.0) return p;
-  return run_position(p, *run.course_deg, *run.speed_kn * seconds_between(from, to) / 3600.0);
+  return rhumb_direct_wgs84(p, *run.course_deg, *run.speed_kn * seconds_between(from, to) / 3600.0);
 }
 
 std::optional<PositionFit> fit_position(const std::vector<FitShot>& shots, const std::vector<bool>& use,

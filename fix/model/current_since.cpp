@@ -23,8 +23,8 @@ std::optional<Current> current_since(const FixPoint& earlier, const FixPoint& la
   const double hours = seconds_between(earlier.utc, later.utc) / 3600.0;
   if (!(hours > 0)) return std::nullopt;
   const double run_nm = run.log_speed_kn * hours;
-  const Position dr = run_position(Position{earlier.lat_n, earlier.lon_w}, run.heading_deg, run_nm);
-  const CourseDistance set = run_course_distance(dr, Position{later.lat_n, later.lon_w});
+  const Position dr = rhumb_direct_wgs84(Position{earlier.lat_n, earlier.lon_w}, run.heading_deg, run_nm);
+  const CourseDistance set = rhumb_inverse_wgs84(dr, Position{later.lat_n, later.lon_w});
 
   // The run's covariance: along the heading and across it.
   const double along = run.speed_sigma * run_nm;

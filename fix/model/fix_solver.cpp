@@ -69,9 +69,9 @@ std::vector<Prepared> sight_lines(const std::vector<LoggedSight>& sights, const 
     r.zn_deg = dr.zn_deg;
     r.intercept_nm = dr.intercept_nm;
     // The line at the fix time: the DR carried from the sight's time.
-    const Position ap = out.running
-                            ? run_position(Position{s.lat_n, s.lon_w}, out.course_deg, -out.speed_kn * p.run_hours)
-                            : Position{s.lat_n, s.lon_w};
+    const Position ap =
+        out.running ? rhumb_direct_wgs84(Position{s.lat_n, s.lon_w}, out.course_deg, -out.speed_kn * p.run_hours)
+                    : Position{s.lat_n, s.lon_w};
     r.ap_lat_n = ap.lat_n;
     r.ap_lon_w = ap.lon_w;
     r.ap_zn_deg = r.zn_deg;
@@ -324,8 +324,9 @@ void at_the_fix(const Model& m, const std::vector<Prepared>& prepared, const std
     out.warnings.emplace_back("two sights: the fix is exactly determined, with no check on either sight");
     if (const auto other = solver::second_crossing(m, prepared, sol.fix, gps[0], gps[1])) {
       out.second_intersection = std::pair{other->lat_n, other->lon_w};
-      out.warnings.push_back("the two circles also cross " + fixed_text(great_circle(*other, sol.fix).distance_nm, 1) +
-                             " nm" + " away, at " + position_text(other->lat_n, other->lon_w));
+      out.warnings.push_back("the two circles also cross " +
+                             fixed_text(great_circle_inverse(*other, sol.fix).distance_nm, 1) + " nm" + " away, at " +
+                             position_text(other->lat_n, other->lon_w));
     }
   }
   const int unknowns = sol.unknowns.common ? 3 : 2;
@@ -397,7 +398,7 @@ bool fix_possible(const std::vector<LoggedSight>& sights, const Round& round, co
 Position dr_at_fix(const LoggedSight& latest, const FixResult& out) {
   const Position dr{latest.lat_n, latest.lon_w};
   if (!out.running) return dr;
-  return run_position(dr, out.course_deg, out.speed_kn * seconds_between(latest.obs.utc, out.fix_utc) / 3600.0);
+  return rhumb_direct_wgs84(dr, out.course_deg, out.speed_kn * seconds_between(latest.obs.utc, out.fix_utc) / 3600.0);
 }
 
 }  // namespace
@@ -453,6 +454,9 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
   std::vector<Prepared> prepared = sight_lines(sights, round.in_use, at_dr, options, out);
   sight_warnings(sights, round, out);
   if (!fix_possible(sights, round, at_dr, out)) return out;
+  // Each sight's reduction at its DR is in out.sights now: not held while
+  // the fix is solved.
+  std::vector<SightAtDr>().swap(at_dr);
 
   const Position dr = dr_at_fix(*round.latest, out);
   below_the_horizon(model, prepared, dr, out);
@@ -478,7 +482,7 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
   out.has_fix = true;
   out.lat_n = sol.fix.lat_n;
   out.lon_w = sol.fix.lon_w;
-  const CourseDistance from_dr = run_course_distance(dr, sol.fix);
+  const CourseDistance from_dr = rhumb_inverse_wgs84(dr, sol.fix);
   out.from_dr_course_deg = from_dr.course_deg;
   out.from_dr_distance_nm = from_dr.distance_nm;
   at_the_fix(model, prepared, sights, sol, quiet, quiet_all, out);

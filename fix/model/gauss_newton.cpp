@@ -24,7 +24,7 @@ least_squares::Coefficients coefficients_of(const Unknowns& unknowns, const Row&
 
 Position Model::at_sight(const Position& fix, const Prepared& p) const {
   if (!carried(p)) return fix;
-  return run_position(fix, course, speed * p.run_hours);
+  return rhumb_direct_wgs84(fix, course, speed * p.run_hours);
 }
 
 Row row_at(const Model& m, const Position& fix, const Prepared& p) {

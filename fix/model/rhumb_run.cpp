@@ -16,16 +16,16 @@ double west_of(double lon_east) { return lon_east == 0.0 ? 0.0 : -lon_east; }
 
 }  // namespace
 
-Position run_position(const Position& from, double course_deg, double distance_nm) {
+Position rhumb_direct_wgs84(const Position& from, double course_deg, double distance_nm) {
   double lat = 0, lon_east = 0;
   GeographicLib::Rhumb::WGS84().Direct(from.lat_n, -from.lon_w, course_deg, distance_nm * metres_per_nm, lat, lon_east);
   if (!std::isfinite(lat) || !std::isfinite(lon_east) || std::fabs(lat) > highest_latitude) {
-    return rhumb_destination(from, course_deg, distance_nm);
+    return rhumb_direct_sphere(from, course_deg, distance_nm);
   }
   return Position{lat, west_of(lon_east)};
 }
 
-CourseDistance run_course_distance(const Position& a, const Position& b) {
+CourseDistance rhumb_inverse_wgs84(const Position& a, const Position& b) {
   double s12 = 0, azi12 = 0;
   GeographicLib::Rhumb::WGS84().Inverse(a.lat_n, -a.lon_w, b.lat_n, -b.lon_w, s12, azi12);
   CourseDistance out;

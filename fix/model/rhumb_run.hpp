@@ -14,14 +14,16 @@
 
 namespace orbfix {
 
-// The position reached from `from` by `distance_nm` on the rhumb line of
-// true course `course_deg`; a negative distance runs the reverse course.
-// A run that would pass a pole (no ship's) ends at latitude 89.99 as the
-// sphere's Mercator sailing does.
-Position run_position(const Position& from, double course_deg, double distance_nm);
+// The direct problem on the ellipsoid: the position reached from `from` by
+// `distance_nm` on the rhumb line of true course `course_deg`; a negative
+// distance runs the reverse course. A run that would pass a pole (no
+// ship's) ends at latitude 89.99 as the sphere's Mercator sailing
+// (rhumb_direct_sphere) does.
+Position rhumb_direct_wgs84(const Position& from, double course_deg, double distance_nm);
 
-// The rhumb-line course (0..360, 0 when the points coincide) and distance
-// (>= 0) from `a` to `b`, the shorter way in longitude.
-CourseDistance run_course_distance(const Position& a, const Position& b);
+// The inverse problem on the ellipsoid: the rhumb-line course (0..360, 0
+// when the points coincide) and distance (>= 0) from `a` to `b`, the
+// shorter way in longitude.
+CourseDistance rhumb_inverse_wgs84(const Position& a, const Position& b);
 
 }  // namespace orbfix

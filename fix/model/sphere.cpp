@@ -54,7 +54,17 @@ AltitudeAzimuth altitude_azimuth(const Position& p, double gha_deg, double dec_d
   return out;
 }
 
-CourseDistance great_circle(const Position& a, const Position& b) {
+Position great_circle_direct(const Position& from, double course_deg, double distance_nm) {
+  const double f1 = from.lat_n * orb::degree;
+  const double d = distance_nm / 60.0 * orb::degree;
+  const double b = course_deg * orb::degree;
+  const double s2 = std::sin(f1) * std::cos(d) + std::cos(f1) * std::sin(d) * std::cos(b);
+  const double f2 = std::asin(std::clamp(s2, -1.0, 1.0));
+  const double dl = std::atan2(std::sin(b) * std::sin(d) * std::cos(f1), std::cos(d) - std::sin(f1) * s2);
+  return {f2 / orb::degree, orb::to_180(from.lon_w - dl / orb::degree)};
+}
+
+CourseDistance great_circle_inverse(const Position& a, const Position& b) {
   const Enu v = enu(a, b.lon_w, b.lat_n);
   CourseDistance out;
   out.distance_nm = orb::atan2d(std::hypot(v.north, v.east), v.up) * 60.0;
@@ -62,7 +72,7 @@ CourseDistance great_circle(const Position& a, const Position& b) {
   return out;
 }
 
-Position rhumb_destination(const Position& from, double course_deg, double distance_nm) {
+Position rhumb_direct_sphere(const Position& from, double course_deg, double distance_nm) {
   const double c = course_deg * orb::degree;
   const double d_lat = distance_nm * std::cos(c) / 60.0;  // degrees
   const double lat2 = std::clamp(from.lat_n + d_lat, -max_lat, max_lat);
@@ -73,20 +83,6 @@ Position rhumb_destination(const Position& from, double course_deg, double dista
   const double q = std::fabs(d_merid) > 1e-12 ? (lat2 - lat1) * orb::degree / d_merid : orb::cosd(lat1);
   const double d_lon_east = q > 1e-12 ? distance_nm * std::sin(c) / 60.0 / q : 0.0;  // degrees
   return Position{lat2, orb::to_180(from.lon_w - d_lon_east)};
-}
-
-CourseDistance rhumb_course_distance(const Position& a, const Position& b) {
-  const double lat1 = std::clamp(a.lat_n, -max_lat, max_lat);
-  const double lat2 = std::clamp(b.lat_n, -max_lat, max_lat);
-  const double d_lat = (lat2 - lat1) * orb::degree;
-  const double d_lon_east = -orb::to_180(b.lon_w - a.lon_w) * orb::degree;
-  const double d_merid = meridional(lat2) - meridional(lat1);
-  const double q = std::fabs(d_merid) > 1e-12 ? d_lat / d_merid : orb::cosd(lat1);
-  CourseDistance out;
-  const double north = d_lat, east = q * d_lon_east;
-  out.distance_nm = std::hypot(north, east) / orb::degree * 60.0;
-  out.course_deg = out.distance_nm == 0.0 ? 0.0 : orb::to_360(orb::atan2d(d_lon_east, d_merid));
-  return out;
 }
 
 }  // namespace orbfix

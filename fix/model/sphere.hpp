@@ -1,5 +1,7 @@
 // Positions on the sphere for the fix: the altitude and azimuth of a body
-// from a position, the great circle between positions, and the rhumb line (Mercator sailing) between positions.
+// from a position, the great circle's direct and inverse problems, and the
+// rhumb line's direct problem on the sphere (Mercator sailing; the ship's
+// run on the WGS84 ellipsoid is in fix/model/rhumb_run.hpp).
 // Latitudes degrees north positive (-90..90), longitudes degrees west
 // positive, azimuths and courses true degrees 0 <= value < 360, distances
 // nautical miles (one minute of arc of a great circle). All double.
@@ -24,28 +26,34 @@ struct AltitudeAzimuth {
 };
 AltitudeAzimuth altitude_azimuth(const Position& p, double gha_deg, double dec_deg);
 
-// The great-circle distance (>= 0, up to 10800 nm) and initial course
-// (0..360, 0 when the points coincide) from `a` to `b`: the inverse problem
-// of great-circle sailing (Bowditch, ch. 24), from the same north, east and
-// up components as altitude_azimuth with `b` standing for the body's
-// geographical position; the distance is the zenith distance, taken by the
-// arc tangent so that it is exact near 0 and 180 degrees.
 struct CourseDistance {
   double course_deg = 0;
   double distance_nm = 0;
 };
-CourseDistance great_circle(const Position& a, const Position& b);
 
-// The position reached from `from` by `distance_nm` on the rhumb line of
-// true course `course_deg` (Mercator sailing on the sphere: Bowditch,
-// ch. 24; the meridional difference ln tan(45 + lat/2), the departure
-// formula on an east-west course). A negative distance sails the reverse
-// course. The latitude is held within 89.99 degrees of the equator.
-Position rhumb_destination(const Position& from, double course_deg, double distance_nm);
+// The direct problem of great-circle sailing (Bowditch, ch. 24, "Great
+// circle sailing by computation"): the position reached from `from` by
+// `distance_nm` (>= 0) along the great circle of initial course
+// `course_deg`. sin lat2 = sin lat1 cos d + cos lat1 sin d cos C, and the
+// longitude difference by the arc tangent of sin C sin d cos lat1 over
+// cos d - sin lat1 sin lat2.
+Position great_circle_direct(const Position& from, double course_deg, double distance_nm);
 
-// The rhumb-line course (0..360, 0 when the points coincide) and distance
-// (>= 0) from `a` to `b`, the shorter way in longitude.
-CourseDistance rhumb_course_distance(const Position& a, const Position& b);
+// The inverse problem of great-circle sailing: the distance (>= 0, up to
+// 10800 nm) and initial course (0..360, 0 when the points coincide) from
+// `a` to `b`, from the same north, east and up components as
+// altitude_azimuth with `b` standing for the body's geographical position;
+// the distance is the zenith distance, taken by the arc tangent so that it
+// is exact near 0 and 180 degrees.
+CourseDistance great_circle_inverse(const Position& a, const Position& b);
+
+// The direct problem of the rhumb line on the sphere: the position reached
+// from `from` by `distance_nm` on the rhumb line of true course
+// `course_deg` (Mercator sailing: Bowditch, ch. 24; the meridional
+// difference ln tan(45 + lat/2), the departure formula on an east-west
+// course). A negative distance sails the reverse course. The latitude is
+// held within 89.99 degrees of the equator.
+Position rhumb_direct_sphere(const Position& from, double course_deg, double distance_nm);
 
 // Meridional parts of a latitude (Bowditch, "Meridional parts"):
 // (10800 / pi) ln tan(45 deg + lat / 2), minutes of arc, latitude in degrees

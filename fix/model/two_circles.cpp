@@ -26,7 +26,7 @@ Position position_of(const Vec& v) {
 
 bool circles_meet(const SightAtDr& a, const SightAtDr& b) {
   const double ra = (90.0 - a.ho_deg) * 60.0, rb = (90.0 - b.ho_deg) * 60.0;
-  const double apart = great_circle(Position{a.dec_deg, a.gha_deg}, Position{b.dec_deg, b.gha_deg}).distance_nm;
+  const double apart = great_circle_inverse(Position{a.dec_deg, a.gha_deg}, Position{b.dec_deg, b.gha_deg}).distance_nm;
   return !(apart > ra + rb || apart < std::fabs(ra - rb));
 }
 
@@ -41,7 +41,7 @@ std::optional<Position> second_crossing(const Model& m, const std::vector<Prepar
   const Position mirrored = position_of(Vec{f.x - 2 * d * n.x, f.y - 2 * d * n.y, f.z - 2 * d * n.z});
   const Solution other = solve(m, prepared, mirrored);
   if (!other.converged || other.singular) return std::nullopt;
-  const double apart = great_circle(other.fix, fix).distance_nm;
+  const double apart = great_circle_inverse(other.fix, fix).distance_nm;
   if (apart <= 0.1 || apart > 100.0) return std::nullopt;
   return other.fix;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/angles.hpp"
 #include "common/text_value.hpp"
 #include "fix/ground/observation_limits.hpp"
 #include "fix/model/rhumb_run.hpp"
@@ -97,7 +98,7 @@ SightForm::SightForm(const Almanac& almanac_used, const LoggedSight* previous_si
     if (previous == nullptr) return std::nullopt;
     Position p{previous->lat_n, previous->lon_w};
     if (course_deg && speed_kn) {
-      p = run_position(p, *course_deg, *speed_kn * seconds_between(previous->obs.utc, s.obs.utc) / 3600.0);
+      p = rhumb_direct_wgs84(p, *course_deg, *speed_kn * seconds_between(previous->obs.utc, s.obs.utc) / 3600.0);
     }
     return DrEntry{p.lat_n, p.lon_w};
   };
@@ -171,7 +172,7 @@ SightForm::SightForm(const Almanac& almanac_used, const LoggedSight* previous_si
        [this](const std::string& a) {
          const double true_bearing =
              *s.bearing_deg + compass_correction_deg + *read_angle(a, AngleKind::variation).degrees;
-         s.bearing_deg = std::fmod(std::fmod(true_bearing, 360.0) + 360.0, 360.0);
+         s.bearing_deg = orb::to_360(true_bearing);
          s.bearing_true = true;
        },
        [this] { return s.obs.body != unknown_body_name || !s.bearing_deg || s.bearing_true; }},

@@ -18,20 +18,6 @@ constexpr double margin_share = 0.15;
 constexpr double spacings[] = {1, 2, 5, 10, 15, 20, 30, 60, 120, 300, 600, 1200, 1800, 3600, 5400};
 constexpr double most_lines = 12;
 
-// The point `distance_deg` of great circle from a position in the initial
-// direction `bearing_deg` (degrees, west positive), on the sphere: the
-// direct problem of great-circle sailing (Bowditch, The American Practical
-// Navigator, "Great circle sailing by computation").
-SheetPosition destination(SheetPosition from, double bearing_deg, double distance_deg) {
-  const double f1 = from.lat_n * orb::degree;
-  const double d = distance_deg * orb::degree;
-  const double b = bearing_deg * orb::degree;
-  const double s2 = std::sin(f1) * std::cos(d) + std::cos(f1) * std::sin(d) * std::cos(b);
-  const double f2 = std::asin(std::clamp(s2, -1.0, 1.0));
-  const double dl = std::atan2(std::sin(b) * std::sin(d) * std::cos(f1), std::cos(d) - std::sin(f1) * s2);
-  return {f2 / orb::degree, orb::to_180(from.lon_w - dl / orb::degree)};
-}
-
 SheetPoint along(SheetPoint p, double direction_deg, double length) {
   const double a = direction_deg * orb::degree;
   return {p.x + length * std::sin(a), p.y + length * std::cos(a)};
@@ -155,7 +141,7 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
     PlottedSight ps;
     ps.index = i;
     ps.ap = pr.to_sheet(s.ap_lat_n, s.ap_lon_w);
-    ps.ap_range_nm = run_course_distance({centre.lat_n, centre.lon_w}, {s.ap_lat_n, s.ap_lon_w}).distance_nm;
+    ps.ap_range_nm = rhumb_inverse_wgs84({centre.lat_n, centre.lon_w}, {s.ap_lat_n, s.ap_lon_w}).distance_nm;
     ps.ap_bearing_deg = orb::to_360(orb::atan2d(ps.ap.x, ps.ap.y));
     const bool far = std::fabs(s.ap_intercept_nm) > longest_plotted_intercept_nm ||
                      std::fabs(ps.ap.y) > max_half_span_nm || std::fabs(ps.ap.x) > max_half_span_nm * aspect;
@@ -164,7 +150,7 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
       // The body's geographical position lies 90 deg - Hc from the AP
       // along its azimuth, Hc = Ho - intercept.
       const double hc = s.ho_deg - s.ap_intercept_nm / 60;
-      const SheetPosition gp = destination({s.ap_lat_n, s.ap_lon_w}, s.ap_zn_deg, 90 - hc);
+      const Position gp = great_circle_direct({s.ap_lat_n, s.ap_lon_w}, s.ap_zn_deg, (90 - hc) * 60.0);
       const auto [hc_centre, zn] = altitude_azimuth({centre.lat_n, centre.lon_w}, gp.lon_w, gp.lat_n);
       const double intercept = (s.ho_deg - hc_centre) * 60;
       ps.foot = pr.offset(centre.lat_n, centre.lon_w, zn, intercept);

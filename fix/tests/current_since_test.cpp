@@ -21,8 +21,8 @@ double angle_gap(double a, double b) { return std::remainder(a - b, 360.0); }
 // the water, then set 10 nm on 180 by it in 10 h.
 TEST(CurrentSince, SetAndDriftOfARunBuiltForward) {
   const Position f1{36.0, 15.0};
-  const Position dr = run_position(f1, 90.0, 50.0);
-  const Position f2 = run_position(dr, 180.0, 10.0);
+  const Position dr = rhumb_direct_wgs84(f1, 90.0, 50.0);
+  const Position f2 = rhumb_direct_wgs84(dr, 180.0, 10.0);
   const auto c = current_since(FixPoint{at_hour(0), f1.lat_n, f1.lon_w, {}},
                                FixPoint{at_hour(10), f2.lat_n, f2.lon_w, {}}, WaterRun{90.0, 5.0});
   ASSERT_TRUE(c);
@@ -62,14 +62,14 @@ TEST(CurrentSince, StandardErrorsHoldInASimulation) {
   const Covariance c2{0.6, -0.2, 1.5};
   const double hours = 8.0, heading = 40.0, speed = 7.0, set = 300.0, drift = 1.6;
   const Position f1{-20.0, -150.0};
-  const Position truth_dr = run_position(f1, heading, speed * hours);
-  const Position f2 = run_position(truth_dr, set, drift * hours);
+  const Position truth_dr = rhumb_direct_wgs84(f1, heading, speed * hours);
+  const Position f2 = rhumb_direct_wgs84(truth_dr, set, drift * hours);
   // A point drawn about `p` with the covariance `c` (Cholesky factor).
   const auto drawn = [&](const Position& p, const Covariance& c) {
     const double l11 = std::sqrt(c.nn), l21 = c.ne / l11, l22 = std::sqrt(c.ee - l21 * l21);
     const double z1 = unit(random), z2 = unit(random);
     const double north = l11 * z1, east = l21 * z1 + l22 * z2;
-    return run_position(p, std::atan2(east, north) / radians, std::hypot(north, east));
+    return rhumb_direct_wgs84(p, std::atan2(east, north) / radians, std::hypot(north, east));
   };
   const int trials = 2000;
   int drift_inside = 0, set_inside = 0;

@@ -827,7 +827,7 @@ TEST_F(FixDialogue, ThePlansSkyAsAStarFindersDisc) {
 // water and was set 2 nm on 180 by it (rhumb lines on the ellipsoid).
 TEST_F(FixDialogue, TheRunThroughTheWaterGivesTheCurrentSinceThePreviousFix) {
   const Position first{33.5, 118.4};
-  const Position second = run_position(run_position(first, 90.0, 12.0), 180.0, 2.0);
+  const Position second = rhumb_direct_wgs84(rhumb_direct_wgs84(first, 90.0, 12.0), 180.0, 2.0);
   std::vector<LoggedSight> sights = stars_seen(*program_almanac(), at(3, 30), first.lat_n, first.lon_w, 33.6, 118.3, 5);
   const std::size_t evening = sights.size();
   for (LoggedSight s :

@@ -31,12 +31,12 @@ TEST(RhumbRun, EndsOfRunsOnTheEllipsoid) {
       {{10, -179.9}, 90, 30, {10.0, -180.406752301}},
   };
   for (const auto& c : cases) {
-    const Position p = run_position(c.from, c.course_deg, c.distance_nm);
+    const Position p = rhumb_direct_wgs84(c.from, c.course_deg, c.distance_nm);
     // 1e-7 degree is 1 cm.
     EXPECT_NEAR(p.lat_n, c.to.lat_n, 1e-7) << c.from.lat_n << " " << c.course_deg;
     EXPECT_NEAR(west_difference(p.lon_w, c.to.lon_w), 0.0, 1e-7) << c.from.lat_n << " " << c.course_deg;
     // And back: the course and the distance between the ends.
-    const CourseDistance cd = run_course_distance(c.from, c.to);
+    const CourseDistance cd = rhumb_inverse_wgs84(c.from, c.to);
     EXPECT_NEAR(cd.distance_nm, std::fabs(c.distance_nm), 1e-6);
     const double course = c.distance_nm < 0 ? std::fmod(c.course_deg + 180.0, 360.0) : c.course_deg;
     EXPECT_NEAR(std::remainder(cd.course_deg - course, 360.0), 0.0, 1e-6);
@@ -44,14 +44,14 @@ TEST(RhumbRun, EndsOfRunsOnTheEllipsoid) {
 }
 
 TEST(RhumbRun, NoRunAndAPole) {
-  const CourseDistance none = run_course_distance({20, 40}, {20, 40});
+  const CourseDistance none = rhumb_inverse_wgs84({20, 40}, {20, 40});
   EXPECT_EQ(none.distance_nm, 0.0);
   EXPECT_EQ(none.course_deg, 0.0);
-  const Position p = run_position({20, 40}, 123, 0);
+  const Position p = rhumb_direct_wgs84({20, 40}, 123, 0);
   EXPECT_DOUBLE_EQ(p.lat_n, 20);
   EXPECT_DOUBLE_EQ(p.lon_w, 40);
   // A run past the pole ends short of it, with a longitude, not NaN.
-  const Position polar = run_position({89.5, 10}, 10, 120);
+  const Position polar = rhumb_direct_wgs84({89.5, 10}, 10, 120);
   EXPECT_LE(polar.lat_n, 89.99);
   EXPECT_TRUE(std::isfinite(polar.lon_w));
 }

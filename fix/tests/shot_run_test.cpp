@@ -47,9 +47,10 @@ TEST(ShotRun, TheRunIsOneSightOnTheComputedCurveWithTheHighShotLeftOut) {
       << warnings;
   // The shots used scatter by +-0.6' about the truth with a mean of
   // -0.025': the run's sight, and so the fix, stand on the truth.
-  EXPECT_LT(great_circle(Position{j["fix"]["lat_n"], j["fix"]["lon_w"]}, Position{truth["lat_n"], truth["lon_w"]})
-                .distance_nm,
-            0.3)
+  EXPECT_LT(
+      great_circle_inverse(Position{j["fix"]["lat_n"], j["fix"]["lon_w"]}, Position{truth["lat_n"], truth["lon_w"]})
+          .distance_nm,
+      0.3)
       << out.str();
   EXPECT_LT(std::fabs(j["sights"][0]["residual_nm"].get<double>()), 0.2);
 }

@@ -24,14 +24,6 @@ KeyText HeadlessTerminal::read_key() {
   return key;
 }
 
-KeyText HeadlessTerminal::poll_key() {
-  decode_all();
-  if (keys_.empty()) return {};
-  KeyText key = keys_.front();
-  keys_.pop_front();
-  return key;
-}
-
 std::size_t HeadlessTerminal::keys_left() {
   decode_all();
   return keys_.size();

@@ -40,7 +40,6 @@ class HeadlessTerminal : public Terminal {
   [[nodiscard]] Colours initial_colours() const override { return initial_; }
   void present(const Screen& screen) override;
   KeyText read_key() override;
-  KeyText poll_key() override;
   void beep() override { ++beeps; }
   void sleep(std::chrono::milliseconds duration) override { sleeps.push_back(duration); }
   [[nodiscard]] bool can_start(std::string_view name) const override;
