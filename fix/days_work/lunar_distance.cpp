@@ -131,8 +131,8 @@ std::optional<LunarClearing> clearing_at(const Almanac& a, const LunarObservatio
   for (const auto& [name, alt] : {std::pair{std::string("the Moon"), c.moon_apparent_deg},
                                   std::pair{o.body == "SUN" ? std::string("the Sun") : o.body, c.body_apparent_deg}}) {
     if (alt < lunar_lowest_altitude_deg) {
-      why = name + " is at " + fixed_text(alt, 1) + " degrees, under " + fixed_text(lunar_lowest_altitude_deg, 0) +
-            ": its refraction is too uncertain for a lunar";
+      why = name + " is at " + altitude_text(alt) + ", under " + fixed_text(lunar_lowest_altitude_deg, 0) +
+            "\xC2\xB0: its refraction is too uncertain for a lunar";
       return std::nullopt;
     }
   }

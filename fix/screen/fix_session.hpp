@@ -68,6 +68,15 @@ std::string pad(std::string text, std::size_t width);
 // one or is empty.
 std::string page_date_refusal(const std::string& answer);
 
+// What M says, until any key, when it is asked for the noon of the latest
+// Sun sight and the log has none.
+inline constexpr const char* no_sun_for_noon_text =
+    "There is no Sun sight in the log, so no noon of the latest one: type a day and its DR for that day's noon, "
+    "or log a Sun sight with N. Any key: back to the list.";
+
+// The notice of W and R when there is no sight to work.
+inline constexpr const char* nothing_to_work_text = "There is no sight to work: N types one in";
+
 // The text the first screen shows when the working directory holds no log.
 inline constexpr const char* no_log_text = "No sight log here: N types in a new sight";
 

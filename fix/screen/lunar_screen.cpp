@@ -22,15 +22,17 @@ void FixSession::show_lunar() {
   const LoggedSight* latest = latest_sight();
   const precise::PreciseAlmanac precise_almanac;
   LunarObservation o;
-  const auto typed = ask_or_leave(3, "Time of the distance by the watch (1991-06-15T19:30:00)",
-                                  [&precise_almanac](const std::string& a) {
-                                    const auto t = parse_utc(a);
+  // A time alone is the one nearest the latest sight.
+  const std::optional<UtcTime> near = latest_time(sight_log.sights);
+  const auto typed = ask_or_leave(3, "Time of the distance by the watch (" + date_example(near) + "T19:30:00)",
+                                  [&precise_almanac, &near](const std::string& a) {
+                                    const auto t = parse_utc_near(a, near);
                                     if (!t) return refused(a, time_rule);
                                     const auto why = precise_almanac.time_refusal(*t, 0.0);
                                     return why ? screen_text(*why) : std::string();
                                   });
   if (!typed) return;
-  o.watch_time = *parse_utc(*typed);
+  o.watch_time = *parse_utc_near(*typed, near);
   const auto body =
       ask_or_leave(5, "The star, planet or SUN the distance is to", [&precise_almanac](const std::string& a) {
         const auto b = precise_almanac.canonical_body(a);

@@ -24,7 +24,7 @@ void FixSession::save_pages() {
   int days = 3;
   std::string file;
   const std::vector<Question> questions{
-      {5, [] { return std::string("First day, UTC (1991-06-15)"); }, page_date_refusal,
+      {5, [this] { return "First day, UTC (" + date_example(latest_time(sight_log.sights)) + ")"; }, page_date_refusal,
        [&](const std::string& a) { first = a.empty() ? fallback : *parse_page_date(a); }},
       {7, [] { return std::string("Days [3]"); },
        [&first](const std::string& a) {

@@ -35,15 +35,17 @@ void FixSession::show_polaris() {
   draw_frame("The latitude by Polaris  (Esc on an empty answer: back to the list)", entry_help);
   const LoggedSight* latest = latest_sight();
   const precise::PreciseAlmanac precise_almanac;
+  // A time alone is the one nearest the latest sight.
+  const std::optional<UtcTime> near = latest_time(sight_log.sights);
   const auto typed =
       ask_or_leave(3,
-                   "Time, UTC (1991-06-15T19:30:00Z)" +
+                   "Time, UTC (" + time_example(near, "19:30:00") + ")" +
                        (latest != nullptr ? " [" + format_utc(whole_second(latest->obs.utc)) + "]" : std::string()),
-                   [latest, &precise_almanac](const std::string& a) {
+                   [latest, &near, &precise_almanac](const std::string& a) {
                      if (a.empty()) {
                        return latest != nullptr ? std::string() : std::string("The time is needed: there is no sight");
                      }
-                     const auto t = parse_utc(a);
+                     const auto t = parse_utc_near(a, near);
                      if (!t) return refused(a, time_rule);
                      const auto why = precise_almanac.time_refusal(*t, 0.0);
                      return why ? screen_text(*why) : std::string();
@@ -51,7 +53,7 @@ void FixSession::show_polaris() {
   if (!typed) return;
   Observation o;
   o.body = "POLARIS";
-  o.utc = typed->empty() ? latest->obs.utc : *parse_utc(*typed);
+  o.utc = typed->empty() ? latest->obs.utc : *parse_utc_near(*typed, near);
   const Observation before = latest != nullptr ? latest->obs : Observation{};
   o.temp_c = before.temp_c;
   o.pressure_hpa = before.pressure_hpa;

@@ -17,7 +17,10 @@
 namespace orbfix {
 
 void FixSession::show_shot_run() {
-  if (sight_log.sights.empty()) return;
+  if (sight_log.sights.empty()) {
+    notice = nothing_to_work_text;
+    return;
+  }
   std::vector<std::string> unused;
   const std::vector<LoggedSight> shots_logged = with_logged_runs(sight_log.sights, true, unused);
   const auto runs = find_shot_runs(shots_logged);

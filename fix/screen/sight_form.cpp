@@ -102,7 +102,7 @@ SightForm::SightForm(const Almanac& almanac_used, const LoggedSight* previous_si
     }
     return DrEntry{p.lat_n, p.lon_w};
   };
-  const std::string example_date = near ? date_text(*near) : std::string("1991-06-15");
+  const std::string example_date = date_example(near);
   // The time as kept: UTC, or the previous sight's watch or zone offered
   // again, or a keeping typed after the time.
   if (previous != nullptr) offered_keeping = read_time_kept(previous->time_kept).keeping.value_or(TimeKeeping{});

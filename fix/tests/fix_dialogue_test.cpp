@@ -179,7 +179,7 @@ TEST_F(FixDialogue, ASightTakenOutAndTheRunAndTimeTypedGiveTheRunningFix) {
   write_log({built(*a, 2, "SUN", morning, truth_lat(morning), fix_lon, 33.0, 118.0, 'L'), bad,
              built(*a, 4, "SUN", noon, truth_lat(noon), fix_lon, 33.5, 118.3, 'L'),
              built(*a, 5, "MOON", later, truth_lat(later), fix_lon, 33.6, 118.3, 'U')});
-  const RunResult r = run(std::string(keys::down) + " C0\r12\r\rT1991-06-15T20:00:00Z\rF" + esc + esc);
+  const RunResult r = run(std::string(keys::down) + " C0\r12\r\r\r\rT1991-06-15T20:00:00Z\rF" + esc + esc);
   // After Space the sight of line 3 is out: no mark, "no"; the others are
   // numbered 1, 2, 3 as on the sheet.
   const orb::Screen& list = frame_with(r, list_top + 1, "  -  3");
@@ -221,15 +221,16 @@ TEST_F(FixDialogue, TheBarScrollsThroughALongList) {
 TEST_F(FixDialogue, BadRunAndTimeEntriesAreAskedAgain) {
   write_log(stars_from_the_truth(3));
   const std::string long_line(200, '9');
-  const RunResult r =
-      run(std::string("C400\r1e309\r" + long_line + "\r90\r-3\rnan\r5\r\rTyesterday\r\r" + std::string(esc)) + "Y");
-  EXPECT_EQ(r.beeps, 6);
+  const RunResult r = run(
+      std::string("C400\r1e309\r" + long_line + "\r90\r-3\rnan\r5\r0\r\r\r\rTyesterday\r\r" + std::string(esc)) + "Y");
+  EXPECT_EQ(r.beeps, 7);
   // The long answer is gone with its refusal: the rows it ran into are blank.
   const orb::Screen& speed = frame_with(r, 7, " Speed made good, knots?");
   EXPECT_EQ(speed.row_trimmed(6), "");
   EXPECT_EQ(speed.row_trimmed(8), "");
   EXPECT_TRUE(any_frame_shows(r, "\"400\" is not a true direction from 000\xF8 to 360\xF8"));
   EXPECT_TRUE(any_frame_shows(r, "\"-3\" is not a speed from 0 to 60 knots"));
+  EXPECT_TRUE(any_frame_shows(r, "\"0\" is not a standard error over 0 and up to 45 degrees"));
   EXPECT_TRUE(any_frame_shows(r, "\"yesterday\" is not a time (YYYY-MM-DDTHH:MM:SSZ)"));
   EXPECT_EQ(r.frames.back().row_trimmed(22), " Run: course 090.0\xF8 at 5.0 kn    Fix time: the latest sight's");
   EXPECT_EQ(r.ending, RunResult::Ending::ended);
@@ -492,7 +493,8 @@ TEST_F(FixDialogue, AWatchTimeAndAnArtificialHorizonAreLoggedAsKept) {
                           "N19:40:12\rvega\r\r\r\r\r62 30.0\r\r\rY " +
                           std::string(esc));
   EXPECT_EQ(r.beeps, 1);
-  EXPECT_TRUE(any_frame_shows(r, "131.0 is past a sextant's arc: artificial-horizon readings 0 to 130 degrees"));
+  EXPECT_TRUE(any_frame_shows(r, "131\xF8"
+                                 "00.0' is past a sextant's arc: artificial-horizon readings 0\xF8 to 130\xF8"));
   EXPECT_TRUE(any_frame_shows(r, "Time by the watch 12 s fast"));
   EXPECT_TRUE(any_frame_shows(r, "Dip: none (artificial horizon)"));
   const std::string log = read_file("SightLog.csv");
@@ -966,9 +968,13 @@ TEST_F(FixDialogue, TheAmplitudeOfTheSettingSun) {
 // from 12:00, pressure 0) at 19:54:00.3 UTC.
 TEST_F(FixDialogue, TheNoonOfATypedDayAndDr) {
   write_log(stars_from_the_truth(4));
-  const RunResult r = run("M\ryesterday\r1991-06-15\r33.5\r118.4\r" + std::string(esc) + esc);
-  EXPECT_EQ(r.beeps, 2);
-  EXPECT_TRUE(any_frame_shows(r, "The date is needed: no Sun sight"));
+  // Enter for the latest Sun sight's noon: there is none, which is said
+  // until a key goes back to the list; then the day typed.
+  const RunResult r = run("M\rxMyesterday\r1991-06-15\r33.5\r118.4\r" + std::string(esc) + esc);
+  EXPECT_EQ(r.beeps, 1);
+  const orb::Screen& none = frame_with(r, 8, " There is no Sun sight in the log, so no noon of the latest one");
+  EXPECT_EQ(none.row_trimmed(help_row), " Any key Back to the list");
+  EXPECT_TRUE(any_frame_shows(r, "Date, UTC (1991-06-15)"));  // the log's own date
   EXPECT_TRUE(any_frame_shows(r, "\"yesterday\" is not a date (YYYY-MM-DD)"));
   EXPECT_NE(r.frames.front().row_trimmed(list_bottom + 1).find("M Noon"), std::string::npos);
   const orb::Screen& noon = frame_with(r, 1, " Local apparent noon  1991-06-15T19:5");
@@ -1015,7 +1021,7 @@ TEST_F(FixDialogue, ThePrintedPagesAreWrittenAsPdf) {
 // with the run typed on the list: the noon position, the shot left out.
 TEST_F(FixDialogue, TheNoonPositionFromTheLogsSunShots) {
   std::filesystem::copy_file(std::string(ORBFIX_TRUTH_DATA) + "/noon_series.csv", "SightLog.csv");
-  const RunResult r = run("C45\r12\r\rM\r" + std::string(keys::page_down) + esc + esc);
+  const RunResult r = run("C45\r12\r\r\r\rM\r" + std::string(keys::page_down) + esc + esc);
   EXPECT_EQ(r.beeps, 0);
   const orb::Screen& noon = frame_with(r, 1, " Local apparent noon  2023-03-15T13:48:2");
   EXPECT_EQ(noon.row_trimmed(list_top + 1)
