@@ -7,6 +7,7 @@
 #include "common/angles.hpp"
 #include "fix/command/report.hpp"
 #include "fix/ground/utc_time.hpp"
+#include "fix/model/fix_summary.hpp"
 #include "fix/sheet/sheet_file.hpp"
 #include "fix/sheet/sheet_layout.hpp"
 #include "fix/text/angle_text.hpp"

@@ -10,6 +10,7 @@
 #include "fix/command/judging_text.hpp"
 #include "fix/command/working_json.hpp"
 #include "fix/command/working_text.hpp"
+#include "fix/model/fix_summary.hpp"
 #include "fix/model/fix_warnings.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/columns.hpp"
@@ -57,11 +58,6 @@ std::vector<std::string> current_lines(const FixResult& fix) {
   return {};
 }
 
-std::string ellipse_text(const Ellipse& e) {
-  return fixed_text(e.major_nm, 1) + " x " + fixed_text(e.minor_nm, 1) + " nm (semi-axes), major axis " +
-         azimuth_text(e.major_deg);
-}
-
 void write_working_report(std::ostream& out, const FixResult& fix, const SightWorkingOf& working_of) {
   for (const SightResult& s : fix.sights) {
     const std::optional<SightWorking> w = working_of(s.line);
@@ -82,21 +78,20 @@ std::string text_report(const FixResult& fix) {
   } else {
     out += "NO FIX\n";
   }
-  out += "Almanac: " + fix.almanac + "\n";
-  if (fix.running) {
-    out += "Run: course " + azimuth_text(fix.course_deg) + ", speed " + fixed_text(fix.speed_kn, 1) + " kn\n";
-  }
+  const FixSummary summary = fix_summary(fix);
+  const auto line_of = [&out](const std::optional<std::string>& line) {
+    if (line) out += *line + "\n";
+  };
+  line_of(summary.almanac);
+  line_of(summary.run);
   if (fix.has_fix) {
-    if (fix.ellipse95) {
-      out += "95 % ellipse: " + ellipse_text(*fix.ellipse95) + ", " + basis_text(*fix.ellipse95) + "\n";
-    }
-    if (fix.rms_nm) out += "Residuals' scatter: " + fixed_text(*fix.rms_nm, 1) + " nm rms\n";
+    line_of(summary.ellipse);
+    line_of(summary.scatter);
     for (const std::string& line :
          judging_lines(fix, "'", [](double lat_n, double lon_w) { return position_text(lat_n, lon_w); })) {
       out += line + "\n";
     }
-    out += "From the DR: " + fixed_text(fix.from_dr_distance_nm, 1) + " nm on " + azimuth_text(fix.from_dr_course_deg) +
-           "\n";
+    line_of(summary.from_dr);
     for (const std::string& line : current_lines(fix)) out += line + "\n";
     if (fix.second_intersection) {
       out += "Second intersection: " + position_text(fix.second_intersection->first, fix.second_intersection->second) +

@@ -12,6 +12,7 @@
 
 #include "fix/ground/almanac.hpp"
 #include "fix/model/fix_result.hpp"
+#include "fix/model/fix_summary.hpp"
 #include "fix/model/shot_run.hpp"
 #include "fix/model/sight_working.hpp"
 
@@ -27,8 +28,6 @@ std::string current_text(const Current& c);
 // The report's lines of the current: that one and its standard errors, or
 // the note of why there is none; none when there is no previous fix.
 std::vector<std::string> current_lines(const FixResult& fix);
-// "1.9 x 1.6 nm (semi-axes), major axis 038.7°".
-std::string ellipse_text(const Ellipse& e);
 // A sight's working by its log line, made when asked; nothing for a line
 // that has none.
 using SightWorkingOf = std::function<std::optional<SightWorking>(int line)>;

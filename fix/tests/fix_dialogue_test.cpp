@@ -190,7 +190,7 @@ TEST_F(FixDialogue, ASightTakenOutAndTheRunAndTimeTypedGiveTheRunningFix) {
   EXPECT_EQ(fix.row_trimmed(1), " R FIX  1991-06-15 20:00:00 UTC   33\xF8"
                                 "30.0'N 118\xF8"
                                 "24.0'W");
-  EXPECT_NE(fix.row_trimmed(3).find("Run: 000.0\xF8 at 12.0 kn"), std::string::npos) << fix.row_trimmed(3);
+  EXPECT_TRUE(shows(fix, "Run: course 000\xF8, speed 12.0 kn"));
   std::vector<std::string> lines;
   for (int row = list_top; row < list_top + 3; ++row) lines.push_back(fix.row_trimmed(row).substr(0, 9));
   EXPECT_EQ(lines, (std::vector<std::string>{"   1  2  ", "   2  4  ", "   3  5  "}));
@@ -622,7 +622,7 @@ TEST_F(FixDialogue, TheBadLinesAreCountedShownAndPaged) {
   for (int i = 0; i < 25; ++i) bad += (i ? "\n" : "") + std::string("1991-06-15T03:40:00Z,SIRUS,,9,30,33.7,118.1,,,,");
   write_log(stars_from_the_truth(2), bad);
   const std::string page_down(keys::page_down);
-  const RunResult r = run("B" + page_down + esc + "F" + page_down + esc + esc);
+  const RunResult r = run("B" + page_down + esc + "F" + page_down + page_down + esc + esc);
   EXPECT_EQ(r.frames.front().row_trimmed(2), " SightLog.csv: 2 usable sights, 25 lines left out (B shows them)");
   const orb::Screen& bad_lines = frame_with(r, 1, " Lines of SightLog.csv left out");
   EXPECT_EQ(bad_lines.row_trimmed(list_top), " SightLog.csv line 4: body \"SIRUS\" is not in the catalogue");
@@ -632,7 +632,7 @@ TEST_F(FixDialogue, TheBadLinesAreCountedShownAndPaged) {
   EXPECT_EQ(bad_end.row_trimmed(22), " Lines 10-25 of 25   more: PgUp");
   // The fix's last page: its own warning after the lines left out, the
   // table's header kept above.
-  const orb::Screen& fix_end = r.frames[5];
+  const orb::Screen& fix_end = r.frames[6];
   EXPECT_EQ(fix_end.row_trimmed(1).rfind(" FIX  ", 0), 0u) << fix_end.row_trimmed(1);
   EXPECT_EQ(fix_end.row_trimmed(list_top - 1).rfind("  No  Line  Body", 0), 0u);
   EXPECT_TRUE(shows(fix_end, "  two sights: the fix is exactly determined"));
