@@ -351,9 +351,10 @@ std::vector<std::string> ap_labels(const Page& p) {
         for (const std::size_t j : found->second) {
           if (j <= i || taken[j]) continue;
           const PlottedSight& b = sights[j];
-          const bool near = a.ap_on_sheet ? std::hypot(a.ap.x - b.ap.x, a.ap.y - b.ap.y) * p.mm_per_nm < 1.0
-                                          : std::fabs(a.ap_range_nm - b.ap_range_nm) < 5 &&
-                                                std::fabs(orb::to_180(a.ap_bearing_deg - b.ap_bearing_deg)) < 2;
+          const bool near = a.ap_on_sheet
+                                ? std::hypot(a.ap.x - b.ap.x, a.ap.y - b.ap.y) * p.mm_per_nm < 1.0
+                                : std::fabs(a.ap_range_nm - b.ap_range_nm) < 5 &&
+                                      std::fabs(orb::angle_difference(a.ap_bearing_deg, b.ap_bearing_deg)) < 2;
           if (near) same.push_back(j);
         }
       }
