@@ -237,8 +237,9 @@ class FixSession {
                                       const std::function<std::string(const std::string&)>& check, bool may_leave);
   void clear_row(int row);
 
-  // The DR asked at `row`, the latest sight's offered; nothing for Esc.
-  std::optional<DrEntry> ask_dr_of_latest(int row);
+  // The latest sight's DR, which the questions of a DR offer; nothing
+  // without a sight.
+  [[nodiscard]] std::optional<DrEntry> latest_dr() const;
   // A logged sight's working on one screen, until a key is typed.
   void show_working(const LoggedSight& sight);
 };

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <limits>
 #include <map>
-#include <numbers>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "common/angles.hpp"
 #include "common/utf8_text.hpp"
+#include "fix/model/ellipse.hpp"
 #include "fix/model/fix_summary.hpp"
 #include "fix/sheet/label_placement.hpp"
 #include "fix/sheet/sheet_layout.hpp"
@@ -118,16 +118,10 @@ std::string current_label_text(const Current& c) {
 double baseline_in(const LabelBox& b, double size) { return b.y1 - 0.22 * size; }
 
 // The outline of the 95 % ellipse on the page, as a closed polygon.
-std::vector<std::pair<double, double>> ellipse_outline(const Page& p, const Ellipse& e, double x, double y) {
-  const double rx = e.major_nm * p.mm_per_nm, ry = e.minor_nm * p.mm_per_nm;
-  const double turn = (e.major_deg - 90) * orb::degree;
+std::vector<std::pair<double, double>> ellipse_on_page(const Page& p, const Ellipse& e, double x, double y) {
   std::vector<std::pair<double, double>> out;
-  constexpr int points = 72;
-  for (int k = 0; k <= points; ++k) {
-    const double t = 2 * std::numbers::pi * k / points;
-    const double u = rx * std::cos(t), v = ry * std::sin(t);
-    out.emplace_back(x + u * std::cos(turn) - v * std::sin(turn), y + u * std::sin(turn) + v * std::cos(turn));
-  }
+  for (const NorthEast& q : ellipse_outline(e, 72, true))
+    out.emplace_back(x + q.east * p.mm_per_nm, y - q.north * p.mm_per_nm);
   return out;
 }
 
@@ -197,7 +191,7 @@ void mark_drawn_for_labels(Page& p, const FixResult& fix) {
     point(*l.fix, 3.0);  // the ring of 2.6 mm and its stroke
     const double x = p.px(l.fix->x), y = p.py(l.fix->y);
     if (fix.ellipse95) {
-      const auto outline = ellipse_outline(p, *fix.ellipse95, x, y);
+      const auto outline = ellipse_on_page(p, *fix.ellipse95, x, y);
       for (std::size_t k = 1; k < outline.size(); ++k) {
         lp.avoid_line(outline[k - 1].first, outline[k - 1].second, outline[k].first, outline[k].second, 0.4);
       }
@@ -357,9 +351,10 @@ std::vector<std::string> ap_labels(const Page& p) {
         for (const std::size_t j : found->second) {
           if (j <= i || taken[j]) continue;
           const PlottedSight& b = sights[j];
-          const bool near = a.ap_on_sheet ? std::hypot(a.ap.x - b.ap.x, a.ap.y - b.ap.y) * p.mm_per_nm < 1.0
-                                          : std::fabs(a.ap_range_nm - b.ap_range_nm) < 5 &&
-                                                std::fabs(orb::to_180(a.ap_bearing_deg - b.ap_bearing_deg)) < 2;
+          const bool near = a.ap_on_sheet
+                                ? std::hypot(a.ap.x - b.ap.x, a.ap.y - b.ap.y) * p.mm_per_nm < 1.0
+                                : std::fabs(a.ap_range_nm - b.ap_range_nm) < 5 &&
+                                      std::fabs(orb::angle_difference(a.ap_bearing_deg, b.ap_bearing_deg)) < 2;
           if (near) same.push_back(j);
         }
       }

@@ -361,27 +361,58 @@ TEST_F(FixDialogue, EscOnAnEmptyAnswerGoesBackAQuestion) {
   EXPECT_NE(r.ending, RunResult::Ending::ended);  // the question waits for its answer
 }
 
-// Every screen's questions are left with Esc, back to the list with
-// nothing written; on the list Esc asks before it ends, N stays, Q ends at
-// once.
-TEST_F(FixDialogue, EscLeavesEveryScreenAndTheListAsksBeforeItEnds) {
+// Every screen's questions, as in every program of the suite: Esc on an
+// answer typed clears it, Esc on an empty answer goes back to the question
+// before (asked again on a blank row), and from the first question to the
+// list (through the screen it was asked from); nothing is written or
+// logged. On the list Esc asks before it ends, N stays, Q ends at once.
+TEST_F(FixDialogue, EscClearsAnAnswerThenGoesBackAQuestionOnEveryScreen) {
   write_log(stars_from_the_truth(2));
   const std::string log = read_file("SightLog.csv");
-  // The keys, then Esc back to the list (twice from the DR, its second question).
-  for (const std::string keys :
-       {"M\x1b", "K\x1b", "A\x1b", "G\x1b", "Y\x1b", "L\x1b", "M1991-06-15\r\x1b\x1b", "K\r\r\x1b\x1b\x1b"}) {
-    const RunResult r = run(keys + esc + "N" + "Q");
-    EXPECT_EQ(r.ending, RunResult::Ending::ended) << keys;
-    EXPECT_TRUE(any_frame_shows(r, "End ORBFIX? (Y/N)")) << keys;
-    const orb::Screen& last = r.frames.back();
-    EXPECT_EQ(last.row_trimmed(1), " ORBFIX  The fix from several sights") << keys;
+  struct Case {
+    std::string keys;     // from the list to the question asked
+    int row;              // the question's row
+    int before_row;       // the row of the question before it; 0: it is the first
+    int screens_between;  // screens between it and the list (the plot, the fix)
+  };
+  const Case cases[] = {
+      {"M1991-06-15\r", 8, 6, 0}, {"K\r", 7, 5, 0},          {"A\r", 9, 5, 0},          {"G", 5, 0, 0},
+      {"Y\r", 7, 5, 0},           {"L\r", 7, 5, 0},          {"C90\r", 7, 5, 0},        {"T", 6, 0, 0},
+      {"N03:35\r", 4, 3, 0},      {"O\r", 5, 3, 0},          {"X03:40\r", 5, 3, 0},     {"PS", list_bottom, 0, 1},
+      {"PP", list_bottom, 0, 1},  {"FS", list_bottom, 0, 1}, {"FX", list_bottom, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const RunResult r = run(c.keys + "zz" + esc + esc + (c.before_row != 0 ? esc : "") +
+                            std::string(static_cast<std::size_t>(c.screens_between), '\x1b') + esc + "N" + "Q");
+    EXPECT_EQ(r.ending, RunResult::Ending::ended);
+    // The frame with the answer typed, then each Esc's.
+    std::size_t typed = 0;
+    for (std::size_t i = 0; i < r.frames.size(); ++i) {
+      if (r.frames[i].row_trimmed(c.row).ends_with("? zz")) typed = i;
+    }
+    ASSERT_NE(typed, 0u) << r.frames.back().row_trimmed(c.row);
+    ASSERT_LT(typed + 3, r.frames.size());
+    const std::string prompt = r.frames[typed].row_trimmed(c.row);
+    EXPECT_EQ(r.frames[typed + 1].row_trimmed(c.row), prompt.substr(0, prompt.size() - 3));
+    std::size_t after = typed + 2;
+    if (c.before_row != 0) {
+      const orb::Screen& back = r.frames[after++];
+      EXPECT_TRUE(back.row_trimmed(c.before_row).ends_with("?")) << back.row_trimmed(c.before_row);
+      EXPECT_EQ(back.row_trimmed(c.row), "");
+    }
+    after += static_cast<std::size_t>(c.screens_between);
+    EXPECT_EQ(r.frames[after].row_trimmed(1), " ORBFIX  The fix from several sights");
+    EXPECT_TRUE(any_frame_shows(r, "End ORBFIX? (Y/N)"));
+    EXPECT_EQ(read_file("SightLog.csv"), log);
+    for (const auto& f : std::filesystem::directory_iterator(".")) {
+      EXPECT_EQ(f.path().filename(), "SightLog.csv");
+    }
   }
-  EXPECT_EQ(read_file("SightLog.csv"), log);
-  EXPECT_FALSE(std::filesystem::exists("AlmanacPages.pdf"));
-  // F, then the sheet's name asked by S and left: nothing written.
-  const RunResult s = run(std::string("S") + esc + "Q");
-  EXPECT_FALSE(std::filesystem::exists("FixSheet.svg"));
-  EXPECT_EQ(s.ending, RunResult::Ending::ended);
+  // W shows the working until Esc (R's run screen: below).
+  const RunResult w = run(std::string("W") + esc + esc + "N" + "Q");
+  EXPECT_TRUE(any_frame_shows(w, "The working of line 2"));
+  EXPECT_EQ(w.frames.back().row_trimmed(1), " ORBFIX  The fix from several sights");
 }
 
 // The fix screen's worst case: sights on log lines past 100,000, a wrong
@@ -1068,6 +1099,10 @@ TEST_F(FixDialogue, ARunOfShotsIsShownAndLoggedAsOneSight) {
   // The six columns after the note (horizon .. personal_error_min) empty.
   for (std::string l; std::getline(body, l);) padded += l + ",,,,,,,,,,,,,,,\n";
   std::ofstream("SightLog.csv") << padded;
+  // Esc leaves the run's screen with nothing logged.
+  r = run(std::string(keys::home) + "R" + esc + "Q");
+  EXPECT_TRUE(any_frame_shows(r, "A run of 6 shots of DENEB"));
+  EXPECT_EQ(read_file("SightLog.csv"), padded);
   r = run(keys_to_log + "F" + esc + "Q");
   EXPECT_TRUE(any_frame_shows(r, "Line 10 logged: the run of 6 shots as one sight"));
   EXPECT_TRUE(any_frame_shows(r, "lines 2,3,4,5,6,7 are taken as their run's sight, line 10"));
