@@ -36,6 +36,35 @@ json identified_json(const BodyIdentified& i) {
   return out;
 }
 
+// The table of the sights: each one's log line, time, body and limb, Hs,
+// Ho, Zn, intercept, residual and use, each column sized from its widest
+// cell; a line a sight after the header.
+std::string sights_table(const FixResult& fix) {
+  using Align = Column::Align;
+  TextTable table({{"line", 6, Align::right, 2},
+                   {"utc", 22, Align::left, 2},
+                   {"body", 15},
+                   {"Hs", 10, Align::right, 2},
+                   {"Ho", 10, Align::right, 2},
+                   {"Zn", 8, Align::right, 2},
+                   {"intercept", 11, Align::right, 2},
+                   {"residual", 10, Align::right, 2},
+                   {"used"}});
+  for (const SightResult& s : fix.sights) {
+    table.add({std::to_string(s.line), format_utc(s.utc), s.body + (s.limb ? std::string(" ") + s.limb : ""),
+               altitude_text(s.hs_deg), altitude_text(s.ho_deg), azimuth_text(s.zn_deg),
+               fixed_text(std::fabs(s.intercept_nm), 1) + (s.intercept_nm >= 0 ? " T" : " A"),
+               fix.has_fix ? fixed_text(tenths(s.residual_nm), 1) : std::string("-"),
+               s.blunder               ? "no (blunder)"
+               : s.older               ? "no (older)"
+               : s.used && fix.has_fix ? "yes"
+                                       : "no"});
+  }
+  std::string out = table.header() + "\n";
+  for (const std::string& row : table.rows()) out += row + "\n";
+  return out;
+}
+
 }  // namespace
 
 const char* fix_name(const FixResult& fix) { return fix.running ? "R FIX" : "FIX"; }
@@ -99,21 +128,7 @@ std::string text_report(const FixResult& fix) {
     }
   }
   out += "Sights: " + selection_text(fix.selection) + "\n";
-  out += "\nline  " + left_in("utc", 20) + "  " + left_in("body", 14) + " " + right_in("Hs", 8) + "  " +
-         right_in("Ho", 8) + "  " + right_in("Zn", 6) + "  intercept  residual  used\n";
-  for (const SightResult& s : fix.sights) {
-    out += right_in(std::to_string(s.line), 4) + "  " + left_in(format_utc(s.utc), 20) + "  " +
-           left_in(s.body + (s.limb ? std::string(" ") + s.limb : ""), 14) + " " +
-           right_in(altitude_text(s.hs_deg), 8) + "  " + right_in(altitude_text(s.ho_deg), 8) + "  " +
-           azimuth_text(s.zn_deg) + "  " + right_in(fixed_text(std::fabs(s.intercept_nm), 1), 7) +
-           (s.intercept_nm >= 0 ? " T" : " A") + "  " +
-           right_in(fix.has_fix ? fixed_text(tenths(s.residual_nm), 1) : std::string("-"), 8) + "  " +
-           (s.blunder               ? "no (blunder)"
-            : s.older               ? "no (older)"
-            : s.used && fix.has_fix ? "yes"
-                                    : "no") +
-           "\n";
-  }
+  out += "\n" + sights_table(fix);
   if (!fix.runs.empty()) {
     out += "\nRuns of shots, each one sight:\n";
     for (const std::string& r : fix.runs) out += "  " + r + "\n";

@@ -889,7 +889,8 @@ TEST_F(FixDialogue, TheHistoryGivesThePersonalErrorOverTheRounds) {
   const RunResult r = run("HP " + std::string(esc) + esc);
   const orb::Screen& table = frame_with(r, 1, " VOYAGE HISTORY  2 rounds");
   // The report's table one column to the left, clear of the last column.
-  EXPECT_EQ(table.row_trimmed(list_top - 1), history_heading());
+  EXPECT_EQ(table.row_trimmed(list_top - 1),
+            "  No  From (UTC)   To     Sights  Fix                   Ellipse  Common  sigma0");
   for (int row : {list_top, list_top + 1}) {
     const std::string line = table.row_trimmed(row);
     EXPECT_NE(line.find("+2.0'"), std::string::npos) << line;

@@ -68,5 +68,25 @@ TEST(FixSummary, TheReportTheScreenAndTheSheetPrintIt) {
   }
 }
 
+// The report's table of sights, sized from its widest cells: a line
+// number of six figures right-aligned under "line", the times still under
+// "utc", the body, Hs and the rest moved along with them.
+TEST(FixSummary, TheReportsTableMakesRoomForSixFigureLines) {
+  FixResult fix = three_star_fix();
+  fix.sights[1].line = 999999;
+  const std::string report = text_report(fix);
+  const std::size_t header_end = report.find("intercept  residual  used\n") + 25;
+  const std::size_t header_at = report.rfind('\n', header_end - 1) + 1;
+  const std::string header = report.substr(header_at, header_end - header_at);
+  const std::size_t row_at = report.find("999999");
+  ASSERT_NE(row_at, std::string::npos) << report;
+  const std::size_t row_begin = report.rfind('\n', row_at) + 1;
+  const std::string row = report.substr(row_begin, report.find('\n', row_at) - row_begin);
+  EXPECT_EQ(row.find("999999") + 6, header.find("line") + 4) << header << "\n" << row;
+  EXPECT_EQ(row.find("1991-06-15T"), header.find("utc")) << header << "\n" << row;
+  EXPECT_EQ(row.find(fix.sights[1].body), header.find("body")) << header << "\n" << row;
+  EXPECT_EQ(header.rfind("  used"), header.size() - 6);
+}
+
 }  // namespace
 }  // namespace orbfix::testing
