@@ -31,6 +31,7 @@
 #include "fix/model/fix_result.hpp"
 #include "fix/model/fix_solver.hpp"
 #include "fix/model/sight_log.hpp"
+#include "fix/model/sight_reduction.hpp"
 #include "fix/model/unknown_body.hpp"
 #include "fix/screen/entry_question.hpp"
 #include "fix/screen/paged_view.hpp"
@@ -91,10 +92,10 @@ class FixSession {
  private:
   orb::Console& con;
   std::unique_ptr<Almanac> almanac;
-  std::string svg_path = "FixSheet.svg";        // the name last written (the default offered)
-  std::string pdf_path = "FixSheet.pdf";        // the same for the sheet as PDF
-  std::string pages_path = "AlmanacPages.pdf";  // likewise for the printed pages
-  std::string gpx_path = "Fix.gpx";             // likewise for the chart's GPX file
+  std::string svg_path{written_file::sheet_svg};    // the name last written (the default offered)
+  std::string pdf_path{written_file::sheet_pdf};    // the same for the sheet as PDF
+  std::string pages_path{written_file::pages_pdf};  // likewise for the printed pages
+  std::string gpx_path{written_file::chart_gpx};    // likewise for the chart's GPX file
 
   SessionLog sight_log;
   SightSelection selection;
@@ -147,6 +148,15 @@ class FixSession {
   // The heading and the speed through the water asked below the run.
   void enter_fix_time();
   void enter_sight();
+  // A typed sight's doubts (fix/model/sight_doubts.hpp) shown, and "Log it
+  // anyway?" asked when there are any: true to log it (at once when there
+  // are none), false to abandon it, nothing for Esc (back to Hs).
+  std::optional<bool> log_it_anyway(const LoggedSight& s, const SightAtDr& r);
+  // A typed sight, reduced at its DR as `r`, appended to the log with Hs
+  // as typed; the notice says on which line (and on which date when it is
+  // not `near`'s), and its working is shown.
+  void log_new_sight(const LoggedSight& s, const SightAtDr& r, const std::string& hs_text,
+                     const std::optional<UtcTime>& near);
   View show_fix();
   View show_plot();
   View show_plan();

@@ -16,12 +16,13 @@
 #include "fix/model/fix_solver.hpp"
 #include "fix/model/sight_log.hpp"
 #include "fix/model/unknown_body.hpp"
+#include "fix/screen/key_table.hpp"
 
 namespace orbfix {
 
 // The sight log as the session last read it.
 struct SessionLog {
-  std::string path = "SightLog.csv";
+  std::string path{written_file::log};
   std::vector<LoggedSight> sights;    // the usable lines, in log order
   std::vector<std::string> problems;  // the lines left out, named (UTF-8)
   std::string error;                  // why the log cannot be used (the code page's); empty when it can
