@@ -92,10 +92,7 @@ class FixSession {
  private:
   orb::Console& con;
   std::unique_ptr<Almanac> almanac;
-  std::string svg_path{written_file::sheet_svg};    // the name last written (the default offered)
-  std::string pdf_path{written_file::sheet_pdf};    // the same for the sheet as PDF
-  std::string pages_path{written_file::pages_pdf};  // likewise for the printed pages
-  std::string gpx_path{written_file::chart_gpx};    // likewise for the chart's GPX file
+  WrittenNames written;
 
   SessionLog sight_log;
   SightSelection selection;

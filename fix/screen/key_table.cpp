@@ -45,6 +45,9 @@ const std::vector<ScreenKeys>& screen_keys() {
       {"history",
        " \x18\x19 PgUp PgDn Scroll  P Plot  Esc Back to the list",
        {{"P", "the plot of the common error and sigma0"}, {"Esc", "back to the list"}}},
+      {"run of shots",
+       " \x18\x19 PgUp PgDn Scroll  Enter Log the run's sight  Esc Back to the list",
+       {{"Enter", "log the run's one sight as a new line", written_file::log}, {"Esc", "back to the list"}}},
   };
   return table;
 }

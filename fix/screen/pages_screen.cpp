@@ -35,20 +35,20 @@ void FixSession::save_pages() {
          return why ? screen_text(*why) : std::string();
        },
        [&days](const std::string& a) { days = a.empty() ? 3 : *whole_number(a); }},
-      {9, [this] { return "File [" + pages_path + "]"; }, [](const std::string&) { return std::string(); },
+      {9, [this] { return "File [" + written.pages + "]"; }, [](const std::string&) { return std::string(); },
        [&file](const std::string& a) { file = a; }},
   };
   // Esc from the first question: back to the list, nothing written.
   if (!ask_all(questions)) return;
-  if (!file.empty()) pages_path = file;
+  if (!file.empty()) written.pages = file;
   con.locate(11, 2);
   con.print("Drawing " + std::to_string(days) + (days == 1 ? " day" : " days") + "...");
   std::string error;
-  if (write_almanac_pages(first, days, 0.0, pages_path, sight_log.path, error)) {
+  if (write_almanac_pages(first, days, 0.0, written.pages, sight_log.path, error)) {
     notice = std::to_string(days) + (days == 1 ? " day" : " days") + " from " + date_text(first) + " written to " +
-             pages_path;
+             written.pages;
   } else {
-    notice = pages_path + ": " + screen_text(error);
+    notice = written.pages + ": " + screen_text(error);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "fix/model/shot_run.hpp"
 #include "fix/model/sight_reduction.hpp"
 #include "fix/screen/fix_session.hpp"
+#include "fix/screen/key_table.hpp"
 #include "fix/screen/shot_run_view.hpp"
 
 namespace orbfix {
@@ -45,9 +46,7 @@ void FixSession::show_shot_run() {
     notice = screen_text(e.what());
     return;
   }
-  if (page_through(shot_run_view(shots, run, at_dr),
-                   " \x18\x19 PgUp PgDn Scroll  Enter Log the run's sight  Esc Back to the list", "\r") != '\r')
-    return;
+  if (page_through(shot_run_view(shots, run, at_dr), std::string(screen_help("run of shots")), "\r") != '\r') return;
   const LoggedSight& s = run.sight;
   const orb::SightLogAppend appended = orb::append_sight(sight_log.path, log_entry(s, at_dr), orb::fix_log_header);
   if (!appended.logged) {

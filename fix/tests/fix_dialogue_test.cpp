@@ -955,6 +955,30 @@ TEST_F(FixDialogue, ALunarDistanceGivesTheTime) {
   EXPECT_TRUE(shows(result, "the lunar gives 00:1"));
 }
 
+// Every question of a time or a date shows its example on the log's own
+// date, and a time alone is read as the instant nearest the latest sight.
+TEST_F(FixDialogue, TheQuestionsExamplesAreOnTheLogsDate) {
+  write_log(stars_seen(*program_almanac(), UtcTime{2024, 9, 22, 19, 38, 0}, 36.0, 15.0, 36.0, 15.0, 2));
+  const std::string time = "Time, UTC (2024-09-22T19:30:00Z or 19:30:00)";
+  for (const auto& [key, prompt] : {
+           std::pair{"K", time},
+           std::pair{"A", time},
+           std::pair{"L", time},
+           std::pair{"O", time},
+           std::pair{"X", std::string("Time of the distance by the watch (2024-09-22T19:30:00)")},
+           std::pair{"M", std::string("Date, UTC (2024-09-22)")},
+           std::pair{"G", std::string("Date, UTC (2024-09-22)")},
+           std::pair{"Y", std::string("First day, UTC (2024-09-22)")},
+           std::pair{"T", std::string("Fix time, UTC (2024-09-22T21:00:00Z or 21:00)")},
+           std::pair{"N", std::string("Time, UTC (2024-09-22T19:40:30Z or 19:40:30)")},
+       }) {
+    EXPECT_TRUE(any_frame_shows(run(std::string(key) + esc + esc + "N" + "Q"), prompt)) << key;
+  }
+  // 05:00 alone, 9 h 21 min after the latest sight: the next morning's.
+  const RunResult k = run("K05:00\r\r\r\r090\r\r" + std::string(esc) + esc + "N" + "Q");
+  EXPECT_TRUE(any_frame_shows(k, "Compass check  2024-09-23T05:00:00Z"));
+}
+
 TEST_F(FixDialogue, TheCompassCheckAgainstTheSun) {
   write_log(stars_from_the_truth(4));
   const RunResult r =
@@ -1006,7 +1030,6 @@ TEST_F(FixDialogue, TheNoonOfATypedDayAndDr) {
   EXPECT_EQ(r.beeps, 1);
   const orb::Screen& none = frame_with(r, 8, " There is no Sun sight in the log, so no noon of the latest one");
   EXPECT_EQ(none.row_trimmed(help_row), " Any key Back to the list");
-  EXPECT_TRUE(any_frame_shows(r, "Date, UTC (1991-06-15)"));  // the log's own date
   EXPECT_TRUE(any_frame_shows(r, "\"yesterday\" is not a date (YYYY-MM-DD)"));
   EXPECT_NE(r.frames.front().row_trimmed(list_bottom + 1).find("M Noon"), std::string::npos);
   const orb::Screen& noon = frame_with(r, 1, " Local apparent noon  1991-06-15T19:5");
