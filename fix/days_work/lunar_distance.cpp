@@ -179,18 +179,6 @@ double zenith_angle_deg(double distance_deg, double h1_deg, double h2_deg) {
   return std::acos(std::clamp(cos_z, -1.0, 1.0)) / orb::degree;
 }
 
-double distance_by_zenith_angle(double apparent_distance_deg, double moon_apparent_deg, double body_apparent_deg,
-                                double moon_true_deg, double body_true_deg) {
-  // Both true places on the sphere about the zenith, the Moon at azimuth
-  // 0 and the body at the zenith angle kept; their angle by the arc tangent.
-  const double z = zenith_angle_deg(apparent_distance_deg, moon_apparent_deg, body_apparent_deg) * orb::degree;
-  const auto place = [](double alt_deg, double az) {
-    const double c = orb::cosd(alt_deg);
-    return Vec{c * std::cos(az), c * std::sin(az), orb::sind(alt_deg)};
-  };
-  return angle_between(place(moon_true_deg, 0.0), place(body_true_deg, z));
-}
-
 LunarResult clear_lunar(const Almanac& almanac, const LunarObservation& obs) {
   LunarResult out;
   if (obs.body == "MOON") {
