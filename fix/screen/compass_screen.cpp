@@ -21,14 +21,6 @@
 
 namespace orbfix {
 
-const LoggedSight* FixSession::latest_sight() const {
-  const LoggedSight* latest = nullptr;
-  for (const LoggedSight& s : sight_log.sights) {
-    if (latest == nullptr || seconds_between(latest->obs.utc, s.obs.utc) >= 0) latest = &s;
-  }
-  return latest;
-}
-
 std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bool amplitude) {
   draw_frame(title, entry_help);
   const LoggedSight* latest = latest_sight();
