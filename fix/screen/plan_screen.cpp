@@ -62,7 +62,7 @@ FixSession::View FixSession::show_plan() {
   PlanData plan;
   try {
     std::string occasion;
-    std::optional<UtcTime> when = parse_utc(typed);
+    std::optional<UtcTime> when = parse_utc_near(typed, near);
     if (!when) {
       const auto twilight = next_sight_twilight(precise_almanac, after, dr.lat_n, dr.lon_w, dut1_s);
       if (!twilight) {

@@ -977,6 +977,8 @@ TEST_F(FixDialogue, TheQuestionsExamplesAreOnTheLogsDate) {
   // 05:00 alone, 9 h 21 min after the latest sight: the next morning's.
   const RunResult k = run("K05:00\r\r\r\r090\r\r" + std::string(esc) + esc + "N" + "Q");
   EXPECT_TRUE(any_frame_shows(k, "Compass check  2024-09-23T05:00:00Z"));
+  const RunResult l = run("L19:50\r\r\r" + std::string(esc) + esc + "N" + "Q");
+  EXPECT_TRUE(any_frame_shows(l, "SIGHT PLAN  2024-09-22 19:50:00 UTC"));
 }
 
 TEST_F(FixDialogue, TheCompassCheckAgainstTheSun) {
