@@ -25,8 +25,10 @@ constexpr double hanging_indent = 2.0;
 constexpr double below_table = 66;
 constexpr double cell_size = 2.3;
 constexpr double cell_leading = 3.4;
-// The least blank between a column's widest cell and the next column, mm.
-constexpr double cell_gap = 0.3;
+// The least blank between a column's widest cell and the next column, mm,
+// by the estimate of its width (which runs some 5 % over the font's, so the
+// blank drawn is wider).
+constexpr double cell_gap = 0.1;
 
 // A text's width as drawn, mm: bold capitals are up to an eighth wider.
 double width_of(std::string_view text, double size, bool bold = false) {
