@@ -58,7 +58,7 @@ TEST(FixTerminal, ListFixPlotAndEndIn25And24Rows) {
     s.send("\x1b");
     ASSERT_TRUE(s.wait_for_row(rows, "L Plan")) << s.screen_text();
     s.send("q");
-    const std::optional<int> status = s.wait_exit(5s);
+    const std::optional<int> status = s.wait_exit();
     ASSERT_TRUE(status.has_value()) << "still running after Q";
     EXPECT_EQ(*status, 0);
     EXPECT_EQ(orb::support::settings_difference(before, s.terminal_settings()), "");
@@ -97,7 +97,7 @@ TEST(FixTerminal, ASightsTimeOutsideTheAlmanacIsAskedAgain) {
   s.send(" ");
   ASSERT_TRUE(s.wait_for("Line 2 logged, SUN: intercept")) << s.screen_text();
   s.send("q");
-  const std::optional<int> status = s.wait_exit(5s);
+  const std::optional<int> status = s.wait_exit();
   ASSERT_TRUE(status.has_value()) << "still running after Q";
   EXPECT_EQ(*status, 0);
   const std::string log = dir.read("SightLog.csv");
@@ -191,7 +191,7 @@ TEST(FixTerminal, ASightEnteredWithThePreviousValuesKept) {
   ASSERT_TRUE(s.wait_for("The sight is abandoned: nothing logged")) << s.screen_text();
   EXPECT_EQ(dir.read("SightLog.csv"), log);
   s.send("q");
-  const std::optional<int> status = s.wait_exit(5s);
+  const std::optional<int> status = s.wait_exit();
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(*status, 0);
 }
@@ -229,7 +229,7 @@ TEST(FixTerminal, TheDailyPagesFootnoteIsWholeIn80By24) {
   EXPECT_GT(next.find_first_not_of(' '), s.row(first_row).find_first_not_of(' ')) << next;
   EXPECT_NE(next.find("way"), std::string::npos) << s.screen_text();
   s.send("\x1bq");
-  EXPECT_TRUE(s.wait_exit(5s).has_value());
+  EXPECT_TRUE(s.wait_exit().has_value());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "tests/support/menu_choice.hpp"
 #include "tests/support/pty_session.hpp"
 
 namespace {
@@ -31,8 +32,7 @@ Options menu() {
 
 TEST(MenuTerminal, DrawsBoxItemsAndBar) {
   Session s(menu());
-  ASSERT_TRUE(s.wait_for_row(18, "to Hi-Lite, Enter to Sel."));
-  s.settle();
+  ASSERT_TRUE(orb::pty::menu_shown(s)) << s.screen_text();
   EXPECT_EQ(s.row(4), std::string(21, ' ') + "╔" + repeat("═", 31) + "╗");
   EXPECT_EQ(s.row(5), std::string(21, ' ') + "║" + std::string(31, ' ') + "║");
   EXPECT_EQ(s.row(20), std::string(21, ' ') + "╚" + repeat("═", 31) + "╝");

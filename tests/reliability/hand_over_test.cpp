@@ -102,7 +102,6 @@ TEST(TypeAhead, GoesOnIntoTheStartedProgram) {
   o.working_directory = work.path().string();
   orb::pty::Session s(o);
   ASSERT_TRUE(s.wait_for("to Hi-Lite"));
-  s.settle(50ms);
   s.send("\r06/15/1991\r");
   ASSERT_TRUE(s.wait_for("Is this the correct Date? 06/15/1991")) << s.screen_text();
   EXPECT_EQ(s.row(1), " Enter Date mm/dd/yyyy  06/15/1991");

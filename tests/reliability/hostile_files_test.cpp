@@ -144,10 +144,10 @@ TEST_P(HostileStoredFile, ReachesThePromptShowsNoControlsAndCompletesASight) {
   o.working_directory = dir.path().string();
   orb::pty::Session s(o);
   for (const auto& [wait, type] : GetParam().flow()) {
-    ASSERT_TRUE(s.wait_for(wait, 5s)) << "no \"" << wait << "\" on the screen:\n" << s.screen_text();
+    ASSERT_TRUE(s.wait_for(wait)) << "no \"" << wait << "\" on the screen:\n" << s.screen_text();
     s.send(type);
   }
-  EXPECT_TRUE(s.wait_for("Celestial Navigation", 5s)) << "the sight did not end at the menu:\n" << s.screen_text();
+  EXPECT_TRUE(s.wait_for("Celestial Navigation")) << "the sight did not end at the menu:\n" << s.screen_text();
   s.settle(50ms);
   const std::string fault = foreign_control(s.output());
   EXPECT_TRUE(fault.empty()) << fault << " reached the terminal";

@@ -143,7 +143,7 @@ struct Session::Impl {
   VTermScreen* screen = nullptr;
   bool cursor_visible = true;
   std::string output;
-  std::string unfinished;  // read, not yet given to the emulator
+  std::string unshown;  // read, not yet given to the emulator
   std::size_t read_limit = read_limit_asked();
   std::minstd_rand chunks{1};
   termios last_settings{};
@@ -166,9 +166,9 @@ struct Session::Impl {
     }
   }
 
-  // Reads what is waiting, waiting at most `timeout` for the first byte.
-  // Returns whether anything was read.
-  bool pump(std::chrono::milliseconds timeout) {
+  // Reads what is waiting into `unshown`, waiting at most `timeout` for
+  // the first byte. Returns whether anything was read.
+  bool read_more(std::chrono::milliseconds timeout) {
     if (master < 0 || master_done) return false;
     pollfd p{master, POLLIN, 0};
     const int ready = ::poll(&p, 1, static_cast<int>(timeout.count()));
@@ -182,15 +182,37 @@ struct Session::Impl {
       master_done = true;
       return false;
     }
-    output.append(buffer, static_cast<size_t>(n));
-    // The emulator is given whole characters only: it shows a character
-    // split between two reads as two bad ones, and a read ends wherever the
-    // program's writes happen to have got to.
-    unfinished.append(buffer, static_cast<size_t>(n));
-    const std::size_t whole = unfinished.size() - unfinished_utf8_tail(unfinished);
-    vterm_input_write(vt, unfinished.data(), whole);
-    unfinished.erase(0, whole);
+    unshown.append(buffer, static_cast<size_t>(n));
     return true;
+  }
+
+  // Gives the emulator the next step of what was read: up to the next
+  // escape sequence, so that a wait sees each state the terminal passes
+  // through however much arrived in one read, and only whole characters
+  // (the emulator shows a character split between two writes as two bad
+  // ones). Returns whether anything was given.
+  bool show_step() {
+    std::size_t end = unshown.find('\x1b', 1);
+    if (end == std::string::npos) end = unshown.size() - unfinished_utf8_tail(unshown);
+    if (end == 0) return false;
+    output.append(unshown, 0, end);
+    vterm_input_write(vt, unshown.data(), end);
+    unshown.erase(0, end);
+    return true;
+  }
+
+  void show_all() {
+    while (show_step()) {
+    }
+  }
+
+  // Reads and shows what is waiting, waiting at most `timeout` for the
+  // first byte. Returns whether anything was read.
+  bool pump(std::chrono::milliseconds timeout) {
+    show_all();
+    const bool read = read_more(timeout);
+    show_all();
+    return read;
   }
 
   bool reap(int options) {
@@ -319,12 +341,19 @@ void Session::send(std::string_view bytes) {
 }
 
 bool Session::wait_until(const std::function<bool(const Session&)>& done, std::chrono::milliseconds timeout) {
+  Impl& s = *impl_;
   const auto until = Clock::now() + timeout;
+  if (done(*this)) return true;
   for (;;) {
-    if (done(*this)) return true;
+    while (s.show_step()) {
+      if (done(*this)) return true;
+    }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
     if (left.count() <= 0) return false;
-    if (!impl_->pump(std::min(left, 50ms)) && impl_->master_done) return done(*this);
+    if (!s.read_more(std::min(left, 50ms)) && s.master_done) {
+      s.show_all();
+      return done(*this);
+    }
   }
 }
 
@@ -387,9 +416,11 @@ std::optional<int> Session::wait_exit(std::chrono::milliseconds timeout) {
     // Keep reading, so a program blocked on a full terminal can go on.
     if (!s.pump(10ms) && s.master_done) ::usleep(2000);
   }
-  // What the program wrote before it ended is still in the terminal.
-  while (s.pump(20ms)) {
-  }
+  // What the program wrote before it ended is still in the terminal: read
+  // up to the end of the output, which comes once no process holds the
+  // terminal (the kernel hands over all that was written first).
+  const auto drained_by = Clock::now() + patience;
+  while (!s.master_done && Clock::now() < drained_by) s.pump(50ms);
   return s.exit_status;
 }
 

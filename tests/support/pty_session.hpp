@@ -72,9 +72,14 @@ class Session {
   bool wait_for(std::string_view text, std::chrono::milliseconds timeout = patience);
   // Pumps output until row `row` (1-based) contains `text`.
   bool wait_for_row(int row, std::string_view text, std::chrono::milliseconds timeout = patience);
-  // Pumps output until `done(*this)` holds.
+  // Pumps output until `done(*this)` holds, asking after each step of it
+  // (an escape sequence and the text after it): a state the program shows
+  // for a moment is seen however late the test looks, and the screen stays
+  // as it stood then, what came after it shown by the next wait.
   bool wait_until(const std::function<bool(const Session&)>& done, std::chrono::milliseconds timeout = patience);
-  // Pumps whatever output is waiting, for up to `quiet` with no new bytes.
+  // Pumps whatever output is waiting, for up to `quiet` with no new bytes:
+  // no proof that the program is done, only for looking at what did not
+  // change.
   void settle(std::chrono::milliseconds quiet = 100ms);
 
   // A row's text (1-based), trailing blanks removed.
@@ -100,7 +105,7 @@ class Session {
   void signal(int signo);
   // Closes the master side (a hang-up for the child).
   void hang_up();
-  // Every byte the child has written so far.
+  // Every byte of the child's the terminal has shown so far.
   [[nodiscard]] const std::string& output() const;
   // Resizes the terminal (sends SIGWINCH to the child).
   void resize(int rows, int columns);
