@@ -3,7 +3,9 @@
 // on a new day, and through a night a minute apart; and a Moon sight
 // reduced again at a new trial position from the cached place, as a fix
 // does at each step. bench/precise_vs_pyephem.py times PyEphem at the same
-// moments (fresh_moment and night_moment below, which it repeats).
+// moments (fresh_moment and night_moment below, which it repeats). Run
+// with ORBFIX_SEGMENTS=none for the places from the series themselves, as
+// the almanac computes them when the segments file is missing.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

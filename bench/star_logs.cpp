@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <random>
 
@@ -77,32 +76,49 @@ std::string temp_log(const std::string& tag) {
 }
 
 std::string distinct_star_log(std::size_t count, double north_kn) {
-  static const char* const names[] = {"VEGA",     "ARCTURUS",   "ALTAIR", "DENEB",   "ANTARES",   "SPICA", "KOCHAB",
-                                      "ALPHECCA", "RASALHAGUE", "NUNKI",  "ELTANIN", "FOMALHAUT", "ENIF",  "MARKAB"};
+  // Stars all round the sky, so that some of them stand between 15 and 75
+  // degrees at every hour of the day.
+  static const char* const names[] = {"VEGA",   "ARCTURUS", "ALTAIR",     "DENEB",    "ANTARES",   "SPICA",
+                                      "KOCHAB", "ALPHECCA", "RASALHAGUE", "NUNKI",    "ELTANIN",   "FOMALHAUT",
+                                      "ENIF",   "MARKAB",   "SIRIUS",     "CAPELLA",  "ALDEBARAN", "BETELGEUSE",
+                                      "RIGEL",  "PROCYON",  "POLLUX",     "REGULUS",  "DUBHE",     "ALKAID",
+                                      "HAMAL",  "MIRFAK",   "ALPHERATZ",  "DENEBOLA", "ACHERNAR",  "DIPHDA"};
+  constexpr std::size_t stars = std::size(names);
   const SeriesAlmanac a;
   std::mt19937 random(7);
   std::normal_distribution<double> error_min(0.0, 1.0);
   const std::string path = temp_log("distinct");
-  std::ofstream out(path);
-  out << "utc,body,limb,eye_ft,hs,lat_n,lon_w\n";
+  std::FILE* out = std::fopen(path.c_str(), "w");
+  if (out == nullptr) return path;
+  std::fputs("utc,body,limb,eye_ft,hs,lat_n,lon_w\n", out);
   UtcTime t{1991, 6, 15, 4, 0, 0.0};
-  std::size_t written = 0, k = 0;
+  double elapsed_s = 0;
+  std::size_t written = 0, k = 0, passed_over = 0;
   while (written < count) {
     Observation obs;
-    obs.body = names[k++ % std::size(names)];
+    obs.body = names[k++ % stars];
     obs.utc = t;
     obs.eye_ft = 9;
     obs.hs_deg = 45;
-    const Position at{20.0 + north_kn * static_cast<double>(written) / 3600.0 / 60.0, 40.0};
+    const Position at{20.0 + north_kn * elapsed_s / 3600.0 / 60.0, 40.0};
     const double hc = seen(a, obs, at).hc_deg;
-    if (hc < 15 || hc > 75) continue;
-    char line[160];
-    std::snprintf(line, sizeof line, "%s,%s,,9,%.6f,20.1,40.1\n", format_utc(t).c_str(), obs.body.c_str(),
-                  hs_seen_from(a, obs, at) + error_min(random) / 60.0);
-    out << line;
+    if (hc < 15 || hc > 75) {
+      // No star in the band at this moment: the next second.
+      if (++passed_over == stars) {
+        passed_over = 0;
+        t = add_seconds(t, 1.0);
+        elapsed_s += 1.0;
+      }
+      continue;
+    }
+    passed_over = 0;
+    std::fprintf(out, "%s,%s,,9,%.6f,20.1,40.1\n", format_utc(t).c_str(), obs.body.c_str(),
+                 hs_seen_from(a, obs, at) + error_min(random) / 60.0);
     ++written;
     t = add_seconds(t, 1.0);
+    elapsed_s += 1.0;
   }
+  std::fclose(out);
   return path;
 }
 

@@ -35,9 +35,11 @@ std::vector<LoggedSight> stars_seen(const Almanac& a, UtcTime t, const Position&
 std::string temp_log(const std::string& tag);
 
 // `count` sights of the stars between 15 and 75 degrees high from 20 N
-// 40 W at 04:00 (the ship making `north_kn` due north), one a second, each
-// Hs the one the series almanac reduces to the true altitude plus a normal
-// error of 1'. The file's path.
+// 40 W from 04:00 on 1991-06-15 (the ship making `north_kn` due north),
+// one a second, the stars taken in turn (those out of the band passed
+// over, the next second taken when none is in it), each Hs the one the
+// series almanac reduces to the true altitude (hs_seen_from) plus a normal
+// error of 1' (seeded). The file's path.
 std::string distinct_star_log(std::size_t count, double north_kn = 0);
 
 }  // namespace orbfix::bench

@@ -1,12 +1,13 @@
 // Angles in degrees, in double: the radians in a degree, an angle reduced
 // to one turn (0..360 for directions, -180..180 for longitudes and the
 // difference of two angles), and the sine, cosine and arc tangent taken in
-// degrees. Laid out after GeographicLib's Math (C. F. F. Karney, "Algorithms
-// for geodesics", J. Geodesy 87, 2013): Math::degree, AngNormalize, AngDiff,
-// sind, cosd, atan2d. The reductions go through fmod, which is exact, so
-// they lose nothing; the trigonometric functions are the library's own on
-// the angle times `degree`, without Math's exact quarter turns, so they give
-// what the plain expressions give to the last bit.
+// degrees. Laid out after GeographicLib's Math (C. F. F. Karney,
+// "Algorithms for geodesics", J. Geodesy 87, 2013): Math::degree,
+// AngNormalize and AngDiff, sind, cosd and atan2d. The reductions go
+// through fmod, which is exact, so they lose nothing, and never give -0;
+// the trigonometric functions are the C library's on the angle times
+// `degree`, without Math's exact quarter turns, so they give to the last
+// bit what the plain expressions give.
 //
 // The single-precision arithmetic of the classic programs (sight/series/,
 // the calculators) keeps its own pi on purpose and does not use these.

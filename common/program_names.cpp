@@ -12,12 +12,6 @@ std::optional<std::string_view> suite_program_name(std::string_view name) {
   return std::nullopt;
 }
 
-std::vector<std::string> suite_program_names() {
-  std::vector<std::string> names;
-  for (const SuiteProgram& program : suite_programs) names.emplace_back(program.name);
-  return names;
-}
-
 std::string_view program_of_menu_item(int item) {
   if (item == not_on_menu) return {};
   for (const SuiteProgram& program : suite_programs) {

@@ -4,9 +4,7 @@
 
 #include <array>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace orb {
 
@@ -24,9 +22,6 @@ inline constexpr auto suite_programs = std::to_array<SuiteProgram>({
 // The suite's own spelling of a name given in any case; nothing for a name
 // that is not one of the suite's programs.
 std::optional<std::string_view> suite_program_name(std::string_view name);
-
-// Every program's name, as a list a caller may change.
-std::vector<std::string> suite_program_names();
 
 // The program that menu item `item` starts; empty for an item that starts
 // none.

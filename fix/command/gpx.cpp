@@ -1,12 +1,13 @@
 #include "fix/command/gpx.hpp"
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "common/angles.hpp"
 #include "fix/command/report.hpp"
 #include "fix/ground/utc_time.hpp"
+#include "fix/model/ellipse.hpp"
+#include "fix/model/fix_summary.hpp"
 #include "fix/sheet/sheet_file.hpp"
 #include "fix/sheet/sheet_layout.hpp"
 #include "fix/text/angle_text.hpp"
@@ -88,18 +89,10 @@ std::string gpx_document(const FixResult& fix) {
   // The 95 % ellipse: a closed route (its last point is its first).
   if (fix.has_fix && fix.ellipse95 && layout.plottable) {
     const Ellipse& e = *fix.ellipse95;
-    const double axis = e.major_deg * orb::degree;
     out += "<rte>" + element("name", "ELLIPSE 95") + element("desc", ellipse_text(e)) + "\n";
-    constexpr int n = 72;
-    for (int k = 0; k <= n; ++k) {
-      const double t = 2.0 * std::numbers::pi * (k % n) / n;
-      const double along = e.major_nm * std::cos(t);
-      const double across = e.minor_nm * std::sin(t);
-      // North and east of the fix: the major axis at major_deg from north.
-      const double north = along * std::cos(axis) - across * std::sin(axis);
-      const double east = along * std::sin(axis) + across * std::cos(axis);
-      const double direction = orb::atan2d(east, north);
-      const SheetPoint sp = layout.projection.offset(fix.lat_n, fix.lon_w, direction, std::hypot(north, east));
+    for (const NorthEast& q : ellipse_outline(e, 72, true)) {
+      const double direction = orb::atan2d(q.east, q.north);
+      const SheetPoint sp = layout.projection.offset(fix.lat_n, fix.lon_w, direction, std::hypot(q.north, q.east));
       const SheetPosition p = layout.projection.to_position(sp);
       out += point("rtept", p.lat_n, p.lon_w, "");
     }

@@ -23,34 +23,36 @@ std::string minute_text(const UtcTime& t) {
   return s;
 }
 
-
 }  // namespace
 
-std::string history_heading() {
-  return "  No  From (UTC)   To     Sights  Fix                   Ellipse  Common  sigma0";
-}
-
-std::vector<std::string> history_lines(const VoyageHistory& h, std::string_view degree) {
-  std::vector<std::string> out;
+TextTable history_table(const VoyageHistory& h, std::string_view degree) {
+  using Align = Column::Align;
+  TextTable table({{"No", 4, Align::right, 2},
+                   {"From (UTC)", 13, Align::left, 2},
+                   {"To", 7, Align::left, 2},
+                   {"Sights", 8, Align::left, 2},
+                   {"Fix", 22, Align::left, 2},
+                   {"Ellipse", 9, Align::left, 2},
+                   {"Common", 8, Align::left, 2},
+                   {"sigma0"}},
+                  "  ");
   int number = 0;
   for (const HistoryRound& r : h.rounds) {
-    std::string line = right_in(std::to_string(++number), 4) + "  " + minute_text(r.from_utc).substr(5) + "  " +
-                       minute_text(r.to_utc).substr(11) + "  " +
-                       left_in(std::to_string(r.used) + "/" + std::to_string(r.sights), 6) + "  ";
+    std::vector<std::string> cells{std::to_string(++number), minute_text(r.from_utc).substr(5),
+                                   minute_text(r.to_utc).substr(11),
+                                   std::to_string(r.used) + "/" + std::to_string(r.sights)};
     if (!r.has_fix) {
-      out.push_back(line + "no fix");
-      continue;
+      cells.emplace_back("no fix");
+    } else {
+      cells.push_back(position_text(r.lat_n, r.lon_w, degree));
+      cells.push_back(r.ellipse95 ? fixed_text(r.ellipse95->major_nm, 1) + "x" + fixed_text(r.ellipse95->minor_nm, 1)
+                                  : std::string("-"));
+      cells.push_back(r.common_error ? signed_text(r.common_error->min, 1) + "'" : std::string("-"));
+      cells.push_back(r.sigma0 ? fixed_text(*r.sigma0, 1) : std::string("-"));
     }
-    line += left_in(position_text(r.lat_n, r.lon_w, degree), 20) + "  ";
-    line += left_in(r.ellipse95 ? fixed_text(r.ellipse95->major_nm, 1) + "x" + fixed_text(r.ellipse95->minor_nm, 1)
-                                : std::string("-"),
-                    7) +
-            "  ";
-    line += left_in(r.common_error ? signed_text(r.common_error->min, 1) + "'" : std::string("-"), 6) + "  ";
-    line += r.sigma0 ? fixed_text(*r.sigma0, 1) : std::string("-");
-    out.push_back(line);
+    table.add(std::move(cells));
   }
-  return out;
+  return table;
 }
 
 std::vector<std::string> personal_error_lines(const VoyageHistory& h) {
@@ -75,9 +77,11 @@ std::vector<std::string> personal_error_lines(const VoyageHistory& h) {
 }
 
 std::string history_text(const VoyageHistory& h, const std::string& log_name, const std::string& almanac) {
-  std::string out = "VOYAGE HISTORY  " + log_name + "  " + std::to_string(h.rounds.size()) + " rounds  (" + almanac +
-                    " almanac)\n\n" + history_heading() + "\n";
-  for (const std::string& line : history_lines(h, utf8_degree)) out += line + "\n";
+  std::string out =
+      "VOYAGE HISTORY  " + log_name + "  " + std::to_string(h.rounds.size()) + " rounds  (" + almanac + " almanac)\n\n";
+  const TextTable table = history_table(h, utf8_degree);
+  out += table.header() + "\n";
+  for (const std::string& line : table.rows()) out += line + "\n";
   out += "\n";
   for (const std::string& line : personal_error_lines(h)) out += line + "\n";
   return out;
@@ -104,9 +108,12 @@ std::string history_json(const VoyageHistory& h) {
     o["sigma0"] = r.sigma0 ? json(json_rounded(*r.sigma0, 2)) : json(nullptr);
   }
   if (h.personal) {
-    j["personal_error"] = {{"min", json_rounded(h.personal->min, 2)},   {"sigma_min", json_rounded(h.personal->sigma_min, 2)},
-                           {"rounds", h.personal->rounds},         {"constant", h.personal->constant},
-                           {"chi2", json_rounded(h.personal->chi2, 2)}, {"significant", h.personal->significant}};
+    j["personal_error"] = {{"min", json_rounded(h.personal->min, 2)},
+                           {"sigma_min", json_rounded(h.personal->sigma_min, 2)},
+                           {"rounds", h.personal->rounds},
+                           {"constant", h.personal->constant},
+                           {"chi2", json_rounded(h.personal->chi2, 2)},
+                           {"significant", h.personal->significant}};
   } else {
     j["personal_error"] = nullptr;
   }

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "fix/model/voyage_history.hpp"
+#include "fix/text/columns.hpp"
 
 namespace orbfix {
 
-// The table's heading and one line a round (from and to in UTC, month,
-// day and time: the JSON has the year), within 80 columns; `degree`
-// the degree sign of the text or the screen.
-std::string history_heading();
-std::vector<std::string> history_lines(const VoyageHistory& h, std::string_view degree);
+// The table of the rounds, a row a round (from and to in UTC, month, day
+// and time: the JSON has the year), its columns sized from their widest
+// cells (within 80 columns for fewer than a thousand rounds); `degree` the
+// degree sign of the text or the screen.
+TextTable history_table(const VoyageHistory& h, std::string_view degree);
 // "Over 14 rounds your altitudes run +0.8′ ± 0.2′ high: check the index
 // error, or allow a personal error of +0.8′", and whether it holds over
 // the rounds (UTF-8).

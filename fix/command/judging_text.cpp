@@ -11,10 +11,6 @@ std::string fix_headline(const FixResult& fix, const std::string& minute) {
   return out;
 }
 
-std::string basis_text(const Ellipse& e) {
-  return e.scatter ? "from the sights' scatter (k " + fixed_text(e.k, 2) + ")" : "from the assumed errors";
-}
-
 std::vector<std::string> judging_lines(const FixResult& fix, const std::string& minute,
                                        std::string (*position)(double lat_n, double lon_w)) {
   std::vector<std::string> out;

@@ -14,9 +14,6 @@ namespace orbfix {
 // allows for one; `minute` the sign for minutes of arc.
 std::string fix_headline(const FixResult& fix, const std::string& minute);
 
-// "from the sights' scatter (k 4.37)" or "from the assumed errors".
-std::string basis_text(const Ellipse& e);
-
 // "Consistency: ...", "Cocked hat: ...", "Common error: ..." for those the
 // fix has; `minute` is the sign for minutes of arc, `position` writes a
 // position as the caller's output does.

@@ -15,11 +15,8 @@ using json = nlohmann::ordered_json;
 
 json nullable(const std::optional<double>& v) { return v ? json(*v) : json(nullptr); }
 
-// "+0.3'", "-2.9'", " 0.0'".
-std::string signed_minutes(double m) {
-  const std::string figure = fixed_text(std::fabs(m), 1);
-  return (figure == "0.0" ? " " : m < 0 ? "-" : "+") + figure + "'";
-}
+// "+0.3'", "-2.9'", "+0.0'": signed alike with the sight's working.
+std::string signed_minutes(double m) { return minutes_text(m / 60.0, true); }
 
 const LoggedSight* find_line(const std::vector<LoggedSight>& logged, int line) {
   for (const LoggedSight& s : logged) {
@@ -66,7 +63,10 @@ std::vector<std::string> noon_lines(const NoonResult& noon, const std::vector<Lo
     lines.push_back("  Meridian altitude, line " + std::to_string(noon.meridian_line) + " (the highest):  Hs " +
                     altitude_text(w.hs, d));
     const LoggedSight* meridian = find_line(logged, noon.meridian_line);
-    const std::string ie = meridian != nullptr ? index_error_words(meridian->obs.ie_min) + ", " : std::string();
+    // As the sight's working names it: "IE 1.0' off the arc, +1.0'", or "IE +0.0'".
+    const std::string ie = meridian != nullptr && meridian->obs.ie_min != 0
+                               ? index_error_words(meridian->obs.ie_min) + ", "
+                               : std::string();
     if (w.personal_min != 0 || w.halving_min != 0) {
       lines.push_back("    personal error " + signed_minutes(w.personal_min) +
                       (w.halving_min != 0 ? "  halved (artificial horizon) " + signed_minutes(w.halving_min) : ""));

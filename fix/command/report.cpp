@@ -2,14 +2,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
-#include <nlohmann/json.hpp>
 
 #include "fix/command/json_output.hpp"
 #include "fix/command/judging_text.hpp"
 #include "fix/command/working_json.hpp"
 #include "fix/command/working_text.hpp"
+#include "fix/model/fix_summary.hpp"
 #include "fix/model/fix_warnings.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/columns.hpp"
@@ -35,6 +36,34 @@ json identified_json(const BodyIdentified& i) {
   return out;
 }
 
+// The table of the sights: each one's log line, time, body and limb, Hs,
+// Ho, Zn, intercept, residual and use, each column sized from its widest
+// cell; a line a sight after the header.
+std::string sights_table(const FixResult& fix) {
+  using Align = Column::Align;
+  TextTable table({{"line", 6, Align::right, 2},
+                   {"utc", 22, Align::left, 2},
+                   {"body", 15},
+                   {"Hs", 10, Align::right, 2},
+                   {"Ho", 10, Align::right, 2},
+                   {"Zn", 8, Align::right, 2},
+                   {"intercept", 11, Align::right, 2},
+                   {"residual", 10, Align::right, 2},
+                   {"used"}});
+  for (const SightResult& s : fix.sights) {
+    table.add({std::to_string(s.line), format_utc(s.utc), s.body + (s.limb ? std::string(" ") + s.limb : ""),
+               altitude_text(s.hs_deg), altitude_text(s.ho_deg), azimuth_text(s.zn_deg),
+               fixed_text(std::fabs(s.intercept_nm), 1) + (s.intercept_nm >= 0 ? " T" : " A"),
+               fix.has_fix ? fixed_text(tenths(s.residual_nm), 1) : std::string("-"),
+               s.blunder               ? "no (blunder)"
+               : s.older               ? "no (older)"
+               : s.used && fix.has_fix ? "yes"
+                                       : "no"});
+  }
+  std::string out = table.header() + "\n";
+  for (const std::string& row : table.rows()) out += row + "\n";
+  return out;
+}
 
 }  // namespace
 
@@ -58,20 +87,13 @@ std::vector<std::string> current_lines(const FixResult& fix) {
   return {};
 }
 
-std::string ellipse_text(const Ellipse& e) {
-  return fixed_text(e.major_nm, 1) + " x " + fixed_text(e.minor_nm, 1) + " nm (semi-axes), major axis " +
-         azimuth_text(e.major_deg);
-}
-
-std::string working_report(const FixResult& fix, const std::map<int, SightWorking>& workings) {
-  std::string out;
+void write_working_report(std::ostream& out, const FixResult& fix, const SightWorkingOf& working_of) {
   for (const SightResult& s : fix.sights) {
-    const auto w = workings.find(s.line);
-    if (w == workings.end()) continue;
-    out += "\nWorking of line " + std::to_string(s.line) + "\n";
-    for (const std::string& line : working_lines(w->second, fix.almanac + " almanac")) out += line + "\n";
+    const std::optional<SightWorking> w = working_of(s.line);
+    if (!w) continue;
+    out << "\nWorking of line " << s.line << "\n";
+    for (const std::string& line : working_lines(*w, fix.almanac + " almanac")) out << line << "\n";
   }
-  return out;
 }
 
 std::string text_report(const FixResult& fix) {
@@ -85,21 +107,20 @@ std::string text_report(const FixResult& fix) {
   } else {
     out += "NO FIX\n";
   }
-  out += "Almanac: " + fix.almanac + "\n";
-  if (fix.running) {
-    out += "Run: course " + azimuth_text(fix.course_deg) + ", speed " + fixed_text(fix.speed_kn, 1) + " kn\n";
-  }
+  const FixSummary summary = fix_summary(fix);
+  const auto line_of = [&out](const std::optional<std::string>& line) {
+    if (line) out += *line + "\n";
+  };
+  line_of(summary.almanac);
+  line_of(summary.run);
   if (fix.has_fix) {
-    if (fix.ellipse95) {
-      out += "95 % ellipse: " + ellipse_text(*fix.ellipse95) + ", " + basis_text(*fix.ellipse95) + "\n";
-    }
-    if (fix.rms_nm) out += "Residuals' scatter: " + fixed_text(*fix.rms_nm, 1) + " nm rms\n";
+    line_of(summary.ellipse);
+    line_of(summary.scatter);
     for (const std::string& line :
          judging_lines(fix, "'", [](double lat_n, double lon_w) { return position_text(lat_n, lon_w); })) {
       out += line + "\n";
     }
-    out += "From the DR: " + fixed_text(fix.from_dr_distance_nm, 1) + " nm on " + azimuth_text(fix.from_dr_course_deg) +
-           "\n";
+    line_of(summary.from_dr);
     for (const std::string& line : current_lines(fix)) out += line + "\n";
     if (fix.second_intersection) {
       out += "Second intersection: " + position_text(fix.second_intersection->first, fix.second_intersection->second) +
@@ -107,21 +128,7 @@ std::string text_report(const FixResult& fix) {
     }
   }
   out += "Sights: " + selection_text(fix.selection) + "\n";
-  out += "\nline  " + left_in("utc", 20) + "  " + left_in("body", 14) + " " + right_in("Hs", 8) + "  " +
-         right_in("Ho", 8) + "  " + right_in("Zn", 6) + "  intercept  residual  used\n";
-  for (const SightResult& s : fix.sights) {
-    out += right_in(std::to_string(s.line), 4) + "  " + left_in(format_utc(s.utc), 20) + "  " +
-           left_in(s.body + (s.limb ? std::string(" ") + s.limb : ""), 14) + " " +
-           right_in(altitude_text(s.hs_deg), 8) + "  " + right_in(altitude_text(s.ho_deg), 8) + "  " +
-           azimuth_text(s.zn_deg) + "  " + right_in(fixed_text(std::fabs(s.intercept_nm), 1), 7) +
-           (s.intercept_nm >= 0 ? " T" : " A") + "  " +
-           right_in(fix.has_fix ? fixed_text(tenths(s.residual_nm), 1) : std::string("-"), 8) + "  " +
-           (s.blunder               ? "no (blunder)"
-            : s.older               ? "no (older)"
-            : s.used && fix.has_fix ? "yes"
-                                    : "no") +
-           "\n";
-  }
+  out += "\n" + sights_table(fix);
   if (!fix.runs.empty()) {
     out += "\nRuns of shots, each one sight:\n";
     for (const std::string& r : fix.runs) out += "  " + r + "\n";
@@ -147,7 +154,7 @@ std::string text_report(const FixResult& fix) {
 namespace {
 
 // One sight of the report's "sights".
-json sight_json(const FixResult& fix, const SightResult& s, const std::map<int, SightWorking>& workings) {
+json sight_json(const FixResult& fix, const SightResult& s, const SightWorkingOf& working_of) {
   json sight = {{"line", s.line},
                 {"utc", format_utc(s.utc)},
                 {"body", s.body},
@@ -168,7 +175,9 @@ json sight_json(const FixResult& fix, const SightResult& s, const std::map<int, 
   for (const BodyIdentified& i : fix.identified) {
     if (i.line == s.line) sight["identified"] = identified_json(i);
   }
-  if (const auto w = workings.find(s.line); w != workings.end()) sight["working"] = working_json(w->second);
+  if (working_of) {
+    if (const std::optional<SightWorking> w = working_of(s.line)) sight["working"] = working_json(*w);
+  }
   return sight;
 }
 
@@ -181,7 +190,7 @@ constexpr std::string_view sights_line = "\n  \"sights\": \"\\u0001sights\\u0001
 
 }  // namespace
 
-void write_json_report(std::ostream& out, const FixResult& fix, const std::map<int, SightWorking>& workings) {
+void write_json_report(std::ostream& out, const FixResult& fix, const SightWorkingOf& working_of) {
   json j;
   j["fix"] = fix.has_fix ? position_json(fix.fix_utc, fix.lat_n, fix.lon_w) : json(nullptr);
   if (fix.has_fix && fix.ellipse95) {
@@ -240,9 +249,9 @@ void write_json_report(std::ostream& out, const FixResult& fix, const std::map<i
   }
   if (fix.has_fix && fix.current) {
     const Current& c = *fix.current;
-    j["current"] = {{"since_utc", format_utc(c.since_utc)}, {"set_deg", json_rounded(c.set_deg, 1)},
-                    {"drift_kn", json_rounded(c.drift_kn, 2)},   {"distance_nm", json_rounded(c.distance_nm, 2)},
-                    {"sigma_kn", json_rounded(c.sigma_kn, 2)},   {"sigma_set_deg", json_rounded(c.sigma_set_deg, 1)}};
+    j["current"] = {{"since_utc", format_utc(c.since_utc)},    {"set_deg", json_rounded(c.set_deg, 1)},
+                    {"drift_kn", json_rounded(c.drift_kn, 2)}, {"distance_nm", json_rounded(c.distance_nm, 2)},
+                    {"sigma_kn", json_rounded(c.sigma_kn, 2)}, {"sigma_set_deg", json_rounded(c.sigma_set_deg, 1)}};
   }
   j["almanac"] = fix.almanac;
   j["selection"] = {{"rule", fix.selection.rule},
@@ -282,7 +291,7 @@ void write_json_report(std::ostream& out, const FixResult& fix, const std::map<i
     out << "[";
     bool first = true;
     for (const SightResult& s : fix.sights) {
-      const std::string one = sight_json(fix, s, workings).dump(2, ' ', false, json::error_handler_t::replace);
+      const std::string one = sight_json(fix, s, working_of).dump(2, ' ', false, json::error_handler_t::replace);
       out << (first ? "\n    " : ",\n    ");
       first = false;
       // Each of its lines four spaces in, as the array holds it.
@@ -296,9 +305,9 @@ void write_json_report(std::ostream& out, const FixResult& fix, const std::map<i
   out << std::string_view(text).substr(at + sights_line.size());
 }
 
-std::string json_report(const FixResult& fix, const std::map<int, SightWorking>& workings) {
+std::string json_report(const FixResult& fix, const SightWorkingOf& working_of) {
   std::ostringstream out;
-  write_json_report(out, fix, workings);
+  write_json_report(out, fix, working_of);
   return out.str();
 }
 

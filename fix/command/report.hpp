@@ -3,7 +3,7 @@
 // offset of its centre of light from its disc's centre for Venus and Mars).
 #pragma once
 
-#include <map>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,6 +12,7 @@
 
 #include "fix/ground/almanac.hpp"
 #include "fix/model/fix_result.hpp"
+#include "fix/model/fix_summary.hpp"
 #include "fix/model/shot_run.hpp"
 #include "fix/model/sight_working.hpp"
 
@@ -27,17 +28,19 @@ std::string current_text(const Current& c);
 // The report's lines of the current: that one and its standard errors, or
 // the note of why there is none; none when there is no previous fix.
 std::vector<std::string> current_lines(const FixResult& fix);
-// "1.9 x 1.6 nm (semi-axes), major axis 038.7°".
-std::string ellipse_text(const Ellipse& e);
+// A sight's working by its log line, made when asked; nothing for a line
+// that has none.
+using SightWorkingOf = std::function<std::optional<SightWorking>(int line)>;
+
 // One JSON object with the keys the command's JSON output documents, and a
 // line end.
-// With `workings` (by log line), each sight of the JSON carries its
-// "working" object.
-std::string json_report(const FixResult& fix, const std::map<int, SightWorking>& workings = {});
+// With `working_of`, each sight of the JSON carries its "working" object.
+std::string json_report(const FixResult& fix, const SightWorkingOf& working_of = {});
 // The same written to `out` as it is made, a sight at a time.
-void write_json_report(std::ostream& out, const FixResult& fix, const std::map<int, SightWorking>& workings = {});
-// Each sight's working, the workbook's form, one after the other.
-std::string working_report(const FixResult& fix, const std::map<int, SightWorking>& workings);
+void write_json_report(std::ostream& out, const FixResult& fix, const SightWorkingOf& working_of = {});
+// Each sight's working, the workbook's form, one after the other, written
+// to `out` a sight at a time.
+void write_working_report(std::ostream& out, const FixResult& fix, const SightWorkingOf& working_of);
 
 // One run of shots taken as one sight, in a line: its shots' lines, the
 // sight's time and sigma, each shot's residual from the computed curve

@@ -1,6 +1,8 @@
 #include "fix/command/run_command.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "common/suite_version.hpp"
 #include "fix/almanac/almanac_factory.hpp"
@@ -117,14 +119,24 @@ int run_parsed(const Command& c, std::ostream& out, std::ostream& err, std::istr
   }
   if (c.kind == Command::Kind::place) return run_place_command(c, in, out, err);
   const auto almanac = make_almanac(c.almanac.empty() ? default_almanac_name() : c.almanac);
-  const SightLogRead read = read_sight_log(c.log, *almanac);
+  SightLogRead read = read_sight_log(c.log, *almanac);
   if (!read.log) {
     err << "ORBFIX: " << read.error << "\n";
     return 2;
   }
+  // The command's defaults go to every line of the log: the current below
+  // is found from the whole log with them too.
+  give_line_defaults(read.log->sights, c.dut1_s, c.personal_error_min);
+  const int logged = static_cast<int>(read.log->sights.size());
   std::vector<std::string> selection_warnings;
-  std::vector<LoggedSight> sights = select_sights(*read.log, c, selection_warnings);
-  give_line_defaults(sights, c.dut1_s, c.personal_error_min);
+  // When the command chooses the whole log and no logged run or --runs
+  // changes it, the sights chosen are the log's own, taken over, not
+  // copied: a long log is held once.
+  const bool whole_log = c.sights.empty() && (!c.last || static_cast<std::size_t>(*c.last) >= read.log->sights.size());
+  const bool shared = whole_log && !c.runs && !has_logged_runs(read.log->sights);
+  std::vector<LoggedSight> sights =
+      shared ? std::move(read.log->sights) : select_sights(*read.log, c, selection_warnings);
+  const std::vector<LoggedSight>& log_sights = shared ? sights : read.log->sights;
   // The unknown bodies among the sights chosen: those --sights names, or
   // those within an hour of the latest sight (any with --all).
   std::vector<LoggedSight> unknown;
@@ -153,12 +165,12 @@ int run_parsed(const Command& c, std::ostream& out, std::ostream& err, std::istr
       return 2;
     }
   }
-  const int not_chosen = static_cast<int>(read.log->sights.size() - sights.size());
+  const int not_chosen = logged - static_cast<int>(sights.size());
   std::vector<Identification> identifications;
   std::vector<ShotRunResult> runs;
   FixResult fix;
   try {
-    sights = with_logged_runs(sights, c.runs, selection_warnings);
+    if (!shared) sights = with_logged_runs(sights, c.runs, selection_warnings);
     if (c.runs) sights = sights_with_runs(sights, *almanac, ShipRun{c.course_deg, c.speed_kn}, runs);
     identifications = identify_unknown(
         *almanac, unknown, sights,
@@ -194,8 +206,6 @@ int run_parsed(const Command& c, std::ostream& out, std::ostream& err, std::istr
   fix.warnings = std::move(warnings);
   // The current since the log's previous fix: from every line of the log,
   // whichever the report chose.
-  std::vector<LoggedSight> log_sights = read.log->sights;
-  give_line_defaults(log_sights, c.dut1_s, c.personal_error_min);
   add_current(fix, log_sights, *almanac, FixOptions{c.course_deg, c.speed_kn, {}, "latest", 0, {}},
               c.heading_deg ? std::optional(WaterRun{*c.heading_deg, *c.log_speed_kn}) : std::nullopt);
   // The sheet's files; the report is printed whether or not they could be
@@ -252,12 +262,23 @@ int run_parsed(const Command& c, std::ostream& out, std::ostream& err, std::istr
       fix.polaris.push_back({s.line, 0, 0, 0, 0, 0, e.what()});
     }
   }
-  std::map<int, SightWorking> workings;
-  for (const LoggedSight& s : sights) workings[s.line] = sight_working(s.obs, s.lat_n, s.lon_w, *almanac);
+  // Each sight's working, made as the report writes it (never all held).
+  std::vector<std::size_t> by_line(sights.size());
+  std::iota(by_line.begin(), by_line.end(), std::size_t{0});
+  std::sort(by_line.begin(), by_line.end(),
+            [&](std::size_t a, std::size_t b) { return sights[a].line < sights[b].line; });
+  const SightWorkingOf working_of = [&](int line) -> std::optional<SightWorking> {
+    const auto found = std::lower_bound(by_line.begin(), by_line.end(), line,
+                                        [&](std::size_t i, int l) { return sights[i].line < l; });
+    if (found == by_line.end() || sights[*found].line != line) return std::nullopt;
+    const LoggedSight& s = sights[*found];
+    return sight_working(s.obs, s.lat_n, s.lon_w, *almanac);
+  };
   if (c.json) {
-    write_json_report(out, fix, workings);
+    write_json_report(out, fix, working_of);
   } else {
-    out << text_report(fix) + (c.working ? working_report(fix, workings) : "");
+    out << text_report(fix);
+    if (c.working) write_working_report(out, fix, working_of);
   }
   if (!repeated.empty()) {
     // The report first, then the datagrams until the navigator stops them.

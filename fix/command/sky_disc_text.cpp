@@ -99,7 +99,7 @@ std::vector<std::string> sky_disc_rows(const PlanData& plan, int rows, int colum
   if (!plan.twilight.empty()) g.write(row++, key_col, plan.twilight + " twilight");
   g.write(row++, key_col, "DR " + position_text(plan.lat_n, plan.lon_w, screen_degree));
   ++row;
-  g.write(row++, key_col, "   Body          Hc   Zn  Set");
+  g.write(row++, key_col, "   Body            Hc   Zn  Set");
   char letter = 'A';
   for (const PlannedBody& b : plan.bodies) {
     const bool in3 = named_in(plan.best3, b.name), in4 = named_in(plan.best4, b.name);
@@ -107,9 +107,10 @@ std::vector<std::string> sky_disc_rows(const PlanData& plan, int rows, int colum
     g.put(disc_point(b.hc, b.zn), letter);
     std::string name = orb::cp437::text_from_utf8(b.name);
     name.resize(12, ' ');
-    const std::string hc = fixed_text(b.hc, 0) + screen_degree;
+    // The altitude in degrees and whole minutes, as every altitude ORBFIX shows.
+    const std::string hc = (b.hc < 0 ? "-" : "") + arc_size_text(b.hc, screen_degree);
     g.write(row++, key_col,
-            std::string(1, letter) + "  " + name + std::string(4 - std::min<std::size_t>(4, hc.size()), ' ') + hc +
+            std::string(1, letter) + "  " + name + std::string(6 - std::min<std::size_t>(6, hc.size()), ' ') + hc +
                 " " + azimuth_text(b.zn, 0, "") + "  " + (in3 ? "3" : " ") + (in4 ? " 4" : ""));
     ++letter;
   }

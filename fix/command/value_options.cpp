@@ -76,16 +76,13 @@ void read_values(Command& c, const std::function<const std::string*(const char*)
   const auto run_sigma = [&](const char* name, double most, const char* unit, double& into) {
     const std::string* v = given(name);
     if (!v) return;
-    const auto d = decimal_number(*v);
-    if (!d || !(*d > 0) || *d > most) {
-      throw InputError{std::string(name) + ": \"" + *v + "\" is not a standard error over 0 and up to " +
-                       std::to_string(static_cast<int>(most)) + " " + unit};
-    }
+    const auto d = run_sigma_value(*v, most);
+    if (!d) throw InputError{std::string(name) + ": \"" + *v + "\" is not " + run_sigma_rule(most, unit)};
     if (!c.course_deg) throw InputError{std::string(name) + " goes with --course and --speed"};
     into = *d;
   };
-  run_sigma("--course-sigma", 45.0, "degrees", c.course_sigma_deg);
-  run_sigma("--speed-sigma", 100.0, "percent", c.speed_sigma_pct);
+  run_sigma("--course-sigma", most_course_sigma_deg, "degrees", c.course_sigma_deg);
+  run_sigma("--speed-sigma", most_speed_sigma_pct, "percent", c.speed_sigma_pct);
   if (const std::string* v = given("--lat")) c.lat = latitude(*v);
   if (const std::string* v = given("--dr")) c.dr = dr_value(*v);
   if (const std::string* v = given("--after")) c.after = moment(*v);

@@ -91,11 +91,8 @@ bool below_the_horizon(double hc_deg) { return hc_deg < lowest_seen_altitude_deg
 std::vector<std::string> compass_doubts(const std::string& body, std::optional<double> hc_deg, const CompassError& e) {
   std::vector<std::string> doubts;
   if (hc_deg && below_the_horizon(*hc_deg)) {
-    const DegreesMinutes dm = degrees_minutes(*hc_deg, 0);
-    char minutes[8];
-    std::snprintf(minutes, sizeof minutes, "%02lld", dm.units);
-    doubts.push_back(body + " is " + std::to_string(dm.degrees) + std::string(utf8_degree) + minutes +
-                     "' below the horizon at the DR: there is no compass error from it");
+    doubts.push_back(body + " is " + arc_size_text(*hc_deg) +
+                     " below the horizon at the DR: there is no compass error from it");
     return doubts;
   }
   if (std::fabs(e.error_deg) > largest_compass_error_deg) {

@@ -131,8 +131,8 @@ std::optional<LunarClearing> clearing_at(const Almanac& a, const LunarObservatio
   for (const auto& [name, alt] : {std::pair{std::string("the Moon"), c.moon_apparent_deg},
                                   std::pair{o.body == "SUN" ? std::string("the Sun") : o.body, c.body_apparent_deg}}) {
     if (alt < lunar_lowest_altitude_deg) {
-      why = name + " is at " + fixed_text(alt, 1) + " degrees, under " + fixed_text(lunar_lowest_altitude_deg, 0) +
-            ": its refraction is too uncertain for a lunar";
+      why = name + " is at " + altitude_text(alt) + ", under " + fixed_text(lunar_lowest_altitude_deg, 0) +
+            "\xC2\xB0: its refraction is too uncertain for a lunar";
       return std::nullopt;
     }
   }
@@ -177,18 +177,6 @@ double zenith_angle_deg(double distance_deg, double h1_deg, double h2_deg) {
   const double h1 = h1_deg * orb::degree, h2 = h2_deg * orb::degree;
   const double cos_z = (orb::cosd(distance_deg) - std::sin(h1) * std::sin(h2)) / (std::cos(h1) * std::cos(h2));
   return std::acos(std::clamp(cos_z, -1.0, 1.0)) / orb::degree;
-}
-
-double distance_by_zenith_angle(double apparent_distance_deg, double moon_apparent_deg, double body_apparent_deg,
-                                double moon_true_deg, double body_true_deg) {
-  // Both true places on the sphere about the zenith, the Moon at azimuth
-  // 0 and the body at the zenith angle kept; their angle by the arc tangent.
-  const double z = zenith_angle_deg(apparent_distance_deg, moon_apparent_deg, body_apparent_deg) * orb::degree;
-  const auto place = [](double alt_deg, double az) {
-    const double c = orb::cosd(alt_deg);
-    return Vec{c * std::cos(az), c * std::sin(az), orb::sind(alt_deg)};
-  };
-  return angle_between(place(moon_true_deg, 0.0), place(body_true_deg, z));
 }
 
 LunarResult clear_lunar(const Almanac& almanac, const LunarObservation& obs) {

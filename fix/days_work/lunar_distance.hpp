@@ -91,14 +91,6 @@ LunarResult clear_lunar(const Almanac& almanac, const LunarObservation& obs);
 // apart.
 double zenith_angle_deg(double distance_deg, double h1_deg, double h2_deg);
 
-// The distance's triangle with the zenith (Borda's method): the angle at
-// the zenith that the apparent distance and the apparent altitudes of the
-// centres give, kept, with the true altitudes gives the true distance,
-// degrees. clear_lunar keeps that angle in the same way and carries each
-// body to the Earth's centre along its own vertical.
-double distance_by_zenith_angle(double apparent_distance_deg, double moon_apparent_deg, double body_apparent_deg,
-                                double moon_true_deg, double body_true_deg);
-
 // "the lunar gives 19:31:12 UTC: the watch is 42 s slow".
 std::string lunar_verdict(const LunarClearing& c);
 

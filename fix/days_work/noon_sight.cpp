@@ -8,6 +8,7 @@
 #include "fix/almanac/precise/corrections.hpp"
 #include "fix/model/data_snooping.hpp"
 #include "fix/model/sight_doubts.hpp"
+#include "fix/text/angle_text.hpp"
 
 namespace orbfix {
 
@@ -24,7 +25,7 @@ double lha_deg(const Almanac& almanac, const UtcTime& t, const Position& dr, con
 
 std::string line_text(int line) { return "line " + std::to_string(line); }
 
-std::string minutes_text(double m) {
+std::string minutes_figure(double m) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.1f'", m);
   return buf;
@@ -95,10 +96,7 @@ NoonResult noon_sight(const Almanac& almanac, const UtcTime& near, const Positio
   out.hc_lan = altitude_azimuth(out.dr_at_lan, sun.gha_deg, sun.dec_deg).hc_deg;
   // The polar night: no Sun to take at noon, so no noon latitude.
   if (out.hc_lan < lowest_seen_altitude_deg) {
-    const long minutes = std::lround(std::fabs(out.hc_lan) * 60.0);
-    char arc[40];
-    std::snprintf(arc, sizeof arc, "%ld\xC2\xB0%02ld'", minutes / 60, minutes % 60);
-    out.warnings.push_back(std::string("the Sun is ") + arc +
+    out.warnings.push_back("the Sun is " + arc_size_text(out.hc_lan) +
                            " below the horizon at noon at the DR: there is no noon sight");
     return out;
   }
@@ -168,9 +166,9 @@ NoonResult noon_sight(const Almanac& almanac, const UtcTime& near, const Positio
   }
   const least_squares::SeriesVerdict verdict = least_squares::judge_series(fit->normal, fit->solved, judged);
   for (const least_squares::SeriesOutlier& o : verdict.named) {
-    out.warnings.push_back(line_text(shots[o.index].line) + ": " + minutes_text(o.others_residual) +
+    out.warnings.push_back(line_text(shots[o.index].line) + ": " + minutes_figure(o.others_residual) +
                            " off the fit of the other shots, beyond 3 sigma (" +
-                           minutes_text(least_squares::series_outlier_value * o.others_sigma) + ")");
+                           minutes_figure(least_squares::series_outlier_value * o.others_sigma) + ")");
   }
   if (verdict.left_out) {
     use[*verdict.left_out] = false;

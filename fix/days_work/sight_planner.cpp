@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "common/angles.hpp"
 #include "fix/almanac/precise/corrections.hpp"
 #include "fix/almanac/precise/star_table.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
@@ -31,7 +32,7 @@ struct Normal {
 Normal normal_of(const std::vector<double>& zn) {
   Normal n;
   for (const double z : zn) {
-    const double c = std::cos(z * ERFA_DD2R), s = std::sin(z * ERFA_DD2R);
+    const double c = orb::cosd(z), s = orb::sind(z);
     n.cc += c * c;
     n.cs += c * s;
     n.ss += s * s;
@@ -51,15 +52,14 @@ PlannedBody planned(std::string name, const BodyPlace& p, double lat_n, double l
   const AltitudeAzimuth aa = altitude_azimuth(Position{lat_n, lon_w}, p.gha_deg, p.dec_deg);
   double hc = aa.hc_deg, sd = 0;
   if (p.hp_deg > 0) {
-    const double distance_km = precise::parallax_earth_radius_km / std::sin(p.hp_deg * ERFA_DD2R);
+    const double distance_km = precise::parallax_earth_radius_km / orb::sind(p.hp_deg);
     const std::array<double, 3> body_km = precise::earth_fixed_km(p.gha_deg, p.dec_deg, distance_km);
     const precise::ObserverPosition observer = precise::observer_on_wgs84(lat_n, lon_w, 0.0);
     hc = precise::topocentric_altitude(body_km, observer);
     if (name == "SUN" || name == "MOON") {
       // The disc as the observer sees it: nearer by the observer's height
       // toward the body, larger (the Moon's augmentation).
-      sd = std::asin(std::sin(p.sd_deg * ERFA_DD2R) * distance_km / precise::distance_seen_km(body_km, observer)) *
-           ERFA_DR2D;
+      sd = std::asin(orb::sind(p.sd_deg) * distance_km / precise::distance_seen_km(body_km, observer)) / orb::degree;
     }
   }
   const double hs = precise::apparent_from_airless(hc - sd) + precise::dip_min(eye_ft) / 60.0;
@@ -149,10 +149,10 @@ PlanData plan_sights(const precise::PreciseAlmanac& almanac, const UtcTime& utc,
   }
   const BodyPlace& moon = at.places[stars_and_planets];
   const BodyPlace& sun = at.places[stars_and_planets + 1];
-  const double cos_elongation = std::sin(moon.dec_deg * ERFA_DD2R) * std::sin(sun.dec_deg * ERFA_DD2R) +
-                                std::cos(moon.dec_deg * ERFA_DD2R) * std::cos(sun.dec_deg * ERFA_DD2R) *
-                                    std::cos((moon.gha_deg - sun.gha_deg) * ERFA_DD2R);
-  const double phase_angle = 180.0 - std::acos(std::clamp(cos_elongation, -1.0, 1.0)) * ERFA_DR2D;
+  const double cos_elongation =
+      orb::sind(moon.dec_deg) * orb::sind(sun.dec_deg) +
+      orb::cosd(moon.dec_deg) * orb::cosd(sun.dec_deg) * orb::cosd(moon.gha_deg - sun.gha_deg);
+  const double phase_angle = 180.0 - std::acos(std::clamp(cos_elongation, -1.0, 1.0)) / orb::degree;
   plan.moon = planned("MOON", moon, lat_n, lon_w, moon_magnitude(phase_angle), eye_ft);
   plan.moon_phase_angle_deg = phase_angle;
   plan.sun = planned("SUN", sun, lat_n, lon_w, -26.7, eye_ft);

@@ -24,13 +24,13 @@ struct Observation {
   UtcTime utc;
   std::string body;                // canonical name (see Almanac::canonical_body)
   char limb = 0;                   // 'L' or 'U' for the Sun and the Moon, 0 for the others
+  Horizon horizon = Horizon::sea;                             // the dip applies to the sea horizon only
   double eye_ft = eye_limit.fallback;                         // height of eye, feet, >= 0
   double hs_deg = 0;                                          // sextant altitude, degrees
   double ie_min = index_error_limit.fallback;                 // index error, minutes of arc (subtracted)
   double temp_c = temperature_limit.fallback;                 // air temperature, degrees Celsius
   double pressure_hpa = pressure_limit.fallback;              // air pressure, hectopascals
   double dut1_s = dut1_limit.fallback;                        // UT1 - UTC, seconds, within dut1_limit
-  Horizon horizon = Horizon::sea;                             // the dip applies to the sea horizon only
   double personal_error_min = personal_error_limit.fallback;  // minutes of arc (subtracted as the index error)
 };
 

@@ -18,8 +18,6 @@ bool same_word(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string degrees(double v) { return fixed_text(v, 1) + " degrees"; }
-
 }  // namespace
 
 std::optional<Horizon> horizon_named(std::string_view text) {
@@ -43,18 +41,18 @@ std::string_view horizon_name(Horizon h) {
 std::optional<std::string> horizon_reading_refusal(Horizon h, double hs_deg) {
   if (h == Horizon::artificial) {
     if (hs_deg < 0 || hs_deg > artificial_max_reading_deg) {
-      return fixed_text(hs_deg, 1) + " is past a sextant's arc: artificial-horizon readings 0 to 130 degrees";
+      return altitude_text(hs_deg) + " is past a sextant's arc: artificial-horizon readings 0\xC2\xB0 to 130\xC2\xB0";
     }
     return std::nullopt;
   }
   if (hs_deg < 0 || hs_deg > 90)
-    return "an altitude is taken from 0 to 90 degrees; " + degrees(hs_deg) + " is outside them";
+    return "an altitude is taken from 0 to 90 degrees; " + altitude_text(hs_deg) + " is outside them";
   return std::nullopt;
 }
 
 std::optional<std::string> horizon_reading_note(Horizon h, double hs_deg) {
   if (h == Horizon::artificial && hs_deg > artificial_noted_reading_deg) {
-    return "artificial-horizon reading " + degrees(hs_deg) +
+    return "artificial-horizon reading " + altitude_text(hs_deg) +
            ", near the end of the arc: the body and its reflection are hard to bring together there";
   }
   return std::nullopt;

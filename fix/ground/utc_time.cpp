@@ -146,6 +146,15 @@ std::optional<UtcTime> parse_utc_near(std::string_view t, const std::optional<Ut
   return nearest_instant(*clock, *near);
 }
 
+std::string date_example(const std::optional<UtcTime>& near) {
+  return near ? date_text(*near) : std::string("1991-06-15");
+}
+
+std::string time_example(const std::optional<UtcTime>& near, std::string_view clock) {
+  const std::string full = date_example(near) + "T" + std::string(clock) + "Z";
+  return near ? full + " or " + std::string(clock) : full;
+}
+
 std::string date_text(const UtcTime& t) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", t.year, t.month, t.day);

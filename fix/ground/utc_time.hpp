@@ -53,6 +53,13 @@ std::optional<UtcTime> parse_utc_near(std::string_view text, const std::optional
 
 // The date part "YYYY-MM-DD" of `t`.
 std::string date_text(const UtcTime& t);
+// The examples a question shows, on the date of `near` (the log's latest
+// sight) so that they look like tonight's answer, or on 1991-06-15 with no
+// sight: "2024-09-22", and "2024-09-22T19:30:00Z or 19:30:00" for the time
+// of day `clock` (a time alone being read nearest `near`; with no `near`
+// only the full form).
+std::string date_example(const std::optional<UtcTime>& near);
+std::string time_example(const std::optional<UtcTime>& near, std::string_view clock);
 // Whether `a` and `b` fall on the same UTC date.
 bool same_date(const UtcTime& a, const UtcTime& b);
 

@@ -38,7 +38,9 @@ void add_current(FixResult& fix, const std::vector<LoggedSight>& log_sights, con
   try {
     // A run of shots logged as one sight stands for its shots.
     std::vector<std::string> runs_taken;
-    earlier = previous_fix(fix, with_logged_runs(log_sights, false, runs_taken), almanac, options);
+    earlier = has_logged_runs(log_sights)
+                  ? previous_fix(fix, with_logged_runs(log_sights, false, runs_taken), almanac, options)
+                  : previous_fix(fix, log_sights, almanac, options);
   } catch (const AlmanacRefusal&) {
     // An earlier sight the almanac refuses gives no previous fix.
   }

@@ -1,6 +1,7 @@
 #include "fix/model/ellipse.hpp"
 
 #include <cmath>
+#include <numbers>
 
 #include "common/angles.hpp"
 
@@ -23,6 +24,18 @@ std::optional<Ellipse> error_ellipse(const Covariance& c, double k) {
   if (direction >= 180.0) direction -= 180.0;
   e.major_deg = direction;
   return e;
+}
+
+std::vector<NorthEast> ellipse_outline(const Ellipse& e, int points, bool closed) {
+  const double axis = e.major_deg * orb::degree;
+  std::vector<NorthEast> out;
+  for (int k = 0; k < points + (closed ? 1 : 0); ++k) {
+    const double t = 2.0 * std::numbers::pi * (k % points) / points;
+    const double along = e.major_nm * std::cos(t);
+    const double across = e.minor_nm * std::sin(t);
+    out.push_back({along * std::cos(axis) - across * std::sin(axis), along * std::sin(axis) + across * std::cos(axis)});
+  }
+  return out;
 }
 
 }  // namespace orbfix

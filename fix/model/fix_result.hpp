@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fix/ground/utc_time.hpp"
+#include "fix/model/rare_value.hpp"
 
 namespace orbfix {
 
@@ -26,10 +27,16 @@ struct BodyFit {
 // positive, longitudes degrees west positive, azimuths true 0..360,
 // distances nautical miles.
 struct SightResult {
-  int line = 0;  // line number in the log (the header is line 1)
+  int line = 0;                // line number in the log (the header is line 1)
+  char limb = 0;               // 'L', 'U' or 0
+  bool advanced = false;       // true when the line was moved for the run
+  bool used = true;            // the sight is in the fix
+  bool blunder = false;        // left out as a likely blunder
+  bool below_horizon = false;  // left out: its body is below the horizon at the fix
+  bool fits_searched = false;  // left out far off: the catalogue searched for the body it fits
+  bool older = false;          // left out as older than the latest round of sights
   UtcTime utc;
   std::string body;  // canonical name
-  char limb = 0;     // 'L', 'U' or 0
   double hs_deg = 0;
   double ho_deg = 0;        // observed altitude as reduced at the fix (at the DR without a fix)
   double ho_at_dr_deg = 0;  // observed altitude as reduced at the sight's own DR
@@ -45,18 +52,13 @@ struct SightResult {
   double ap_lon_w = 0;
   double ap_zn_deg = 0;
   double ap_intercept_nm = 0;
-  double run_nm = 0;           // length of the run, >= 0
-  double run_course_deg = 0;   // direction of the run (the course, or its reverse)
-  bool advanced = false;       // true when the line was moved for the run
-  double sigma_nm = 1.0;       // standard error used, the run's growth included
-  double residual_nm = 0;      // observed minus computed at the fix
-  bool used = true;            // the sight is in the fix
-  bool blunder = false;        // left out as a likely blunder
-  bool below_horizon = false;  // left out: its body is below the horizon at the fix
-  bool fits_searched = false;  // left out far off: the catalogue searched for the body it fits
-  std::vector<BodyFit> fits;   // the bodies it would fit, the best first
-  bool older = false;          // left out as older than the latest round of sights
-  std::vector<int> run_of;     // the shots' lines, when the sight is a run of shots
+  double run_nm = 0;          // length of the run, >= 0
+  double run_course_deg = 0;  // direction of the run (the course, or its reverse)
+  double sigma_nm = 1.0;      // standard error used, the run's growth included
+  double residual_nm = 0;     // observed minus computed at the fix
+  // Held only where there are any (rare_value.hpp).
+  Rare<std::vector<BodyFit>> fits;  // the bodies it would fit, the best first
+  Rare<std::vector<int>> run_of;    // the shots' lines, when the sight is a run of shots
 };
 
 struct Ellipse {

@@ -454,6 +454,9 @@ FixResult compute_fix(const std::vector<LoggedSight>& sights, const Almanac& alm
   std::vector<Prepared> prepared = sight_lines(sights, round.in_use, at_dr, options, out);
   sight_warnings(sights, round, out);
   if (!fix_possible(sights, round, at_dr, out)) return out;
+  // Each sight's reduction at its DR is in out.sights now: not held while
+  // the fix is solved.
+  std::vector<SightAtDr>().swap(at_dr);
 
   const Position dr = dr_at_fix(*round.latest, out);
   below_the_horizon(model, prepared, dr, out);

@@ -116,8 +116,7 @@ PolarisLatitude polaris_latitude(const Almanac& almanac, const Observation& obs,
   out.ho_deg = almanac.corrections(obs, dr_lat_n, dr_lon_w).ho_deg;
   out.hc_at_dr_deg = altitude_azimuth({dr_lat_n, dr_lon_w}, p.gha_deg, p.dec_deg).hc_deg;
   if (out.hc_at_dr_deg < polaris_lowest_hc_deg) {
-    out.refusal = "Polaris is below the horizon at the DR (computed altitude " + fixed_text(out.hc_at_dr_deg, 1) +
-                  " deg, under -1 deg): no latitude from it";
+    out.refusal = "Polaris is " + arc_size_text(out.hc_at_dr_deg) + " below the horizon at the DR: no latitude from it";
     return out;
   }
   out.aries_gha_deg = almanac.aries_gha_deg(obs.utc, obs.dut1_s);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "fix/text/value_readers.hpp"
+
 namespace orbfix {
 
 namespace {
@@ -60,7 +62,11 @@ std::optional<SessionMemory> read_session_memory(std::string_view text, std::str
     bool good = false;
     if (key == "run" || key == "sigma") {
       const std::optional<double> x = finite_number(a), y = finite_number(b);
-      good = x && y && *y >= 0 && (key == "sigma" ? *x >= 0 : *x >= 0 && *x < 360);
+      // The bounds of the screen's own checks: a file written by hand
+      // or damaged gives no run the screen could not have taken.
+      good = x && y &&
+             (key == "sigma" ? *x > 0 && *x <= most_course_sigma_deg && *y > 0 && *y <= most_speed_sigma_pct
+                             : *x >= 0 && *x < 360 && *y >= 0 && *y <= most_speed_kn);
       if (good && key == "run") {
         m.course_deg = x;
         m.speed_kn = y;

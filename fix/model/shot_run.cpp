@@ -225,6 +225,10 @@ std::vector<LoggedSight> with_logged_runs(const std::vector<LoggedSight>& sights
   return out;
 }
 
+bool has_logged_runs(const std::vector<LoggedSight>& sights) {
+  return std::any_of(sights.begin(), sights.end(), [](const LoggedSight& s) { return !s.note.empty(); });
+}
+
 std::vector<std::vector<std::size_t>> find_shot_runs(const std::vector<LoggedSight>& sights) {
   std::vector<std::size_t> order(sights.size());
   std::iota(order.begin(), order.end(), std::size_t{0});

@@ -105,5 +105,8 @@ std::optional<std::vector<int>> shot_run_lines(const std::string& note);
 // their shots. Linear in the sights and the notes' length.
 std::vector<LoggedSight> with_logged_runs(const std::vector<LoggedSight>& sights, bool runs_afresh,
                                           std::vector<std::string>& left_out);
+// Whether any of `sights` has a note, the only place a logged run is
+// named: without one, with_logged_runs gives the sights back as they are.
+bool has_logged_runs(const std::vector<LoggedSight>& sights);
 
 }  // namespace orbfix

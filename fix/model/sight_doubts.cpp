@@ -30,10 +30,8 @@ std::vector<std::string> sight_doubts(const LoggedSight& sight, const SightAtDr&
                                       const std::vector<std::string>& candidates) {
   std::vector<std::string> doubts;
   if (at_dr.hc_deg < lowest_seen_altitude_deg) {
-    const DegreesMinutes dm = degrees_minutes(at_dr.hc_deg, 0);
-    doubts.push_back(sight.obs.body + " is " + std::to_string(dm.degrees) + std::string(utf8_degree) +
-                     (dm.units < 10 ? "0" : "") + std::to_string(dm.units) +
-                     "' below the horizon at your DR: wrong body or time?");
+    doubts.push_back(sight.obs.body + " is " + arc_size_text(at_dr.hc_deg) +
+                     " below the horizon at your DR: wrong body or time?");
   }
   if (std::fabs(at_dr.intercept_nm) > largest_likely_intercept_nm) {
     doubts.push_back("the intercept of " + fixed_text(std::fabs(at_dr.intercept_nm), 1) + " nm is over " +

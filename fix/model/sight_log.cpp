@@ -173,6 +173,20 @@ std::optional<UtcTime> latest_time(const std::vector<LoggedSight>& sights) {
   return latest;
 }
 
+namespace {
+
+std::size_t lines_of_at_least(std::string_view text, std::size_t bytes) {
+  std::size_t count = 0;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    if (end >= bytes) ++count;
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return count;
+}
+
+}  // namespace
+
 SightLogRead parse_sight_log(std::string_view text, std::string_view name, const Almanac& almanac) {
   SightLogRead out;
   const std::string where = std::string(name);
@@ -182,6 +196,11 @@ SightLogRead parse_sight_log(std::string_view text, std::string_view name, const
   std::optional<orb::LogHeader> header;
   SightLog log;
   std::optional<std::pair<double, double>> previous_dr;
+  // Room made once for a sight a line long enough to hold one (a time and
+  // a body alone take 20 bytes): a long log's sights are not left in a
+  // vector grown to twice their number, and a file of short junk lines
+  // reserves no more than a file of sights of its size would use.
+  log.sights.reserve(lines_of_at_least(text, 20));
   // Past sight_log_named_problems the lines left out are counted, and
   // named together in one last line.
   int more = 0, first_more = 0, last_more = 0;

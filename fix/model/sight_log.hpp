@@ -22,6 +22,7 @@
 
 #include "common/sight_log.hpp"
 #include "fix/ground/almanac.hpp"
+#include "fix/model/rare_value.hpp"
 
 namespace orbfix {
 
@@ -34,19 +35,20 @@ inline constexpr std::size_t sight_log_named_problems = 1000;
 
 // One usable line of the log.
 struct LoggedSight {
-  int line = 0;  // line number, the header is line 1
+  int line = 0;                       // line number, the header is line 1
+  bool dut1_given = false;            // the line has its own dut1_s
+  bool personal_error_given = false;  // the line has its own personal_error_min
+  bool bearing_true = false;          // true bearing (else compass)
   Observation obs;
   double lat_n = 0;  // the DR used, its own or the previous sight's
   double lon_w = 0;
   double sigma_min = sigma_limit.fallback;  // standard error, minutes of arc
-  bool dut1_given = false;            // the line has its own dut1_s
-  bool personal_error_given = false;  // the line has its own personal_error_min
-  std::string note;
-  std::vector<int> run_of;  // the shots' lines, for the one sight of a run of shots
-  std::string time_typed;   // the time as typed and how it was kept (watch_time.hpp), as logged
-  std::string time_kept;
+  // The fields few lines give, held only where given (rare_value.hpp).
+  Rare<std::string> note;
+  Rare<std::vector<int>> run_of;  // the shots' lines, for the one sight of a run of shots
+  Rare<std::string> time_typed;   // the time as typed and how it was kept (watch_time.hpp), as logged
+  Rare<std::string> time_kept;
   std::optional<double> bearing_deg;  // a bearing of the body, degrees 0..360
-  bool bearing_true = false;          // true bearing (else compass)
 };
 
 struct SightLog {

@@ -35,8 +35,8 @@ std::string uncheckable_words(const SightResult& s) {
 }
 
 std::string below_horizon_words(const SightResult& s, double hc_deg, bool at_fix) {
-  return sight_name(s) + ": " + s.body + " is " + std::to_string(std::lround(-hc_deg)) + degree +
-         " below the horizon " + (at_fix ? "at the fix" : "at the DR") + ": wrong body or time?";
+  return sight_name(s) + ": " + s.body + " is " + arc_size_text(hc_deg) + " below the horizon " +
+         (at_fix ? "at the fix" : "at the DR") + ": wrong body or time?";
 }
 
 std::string fits_words(const SightResult& s) {

@@ -42,16 +42,18 @@ std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bo
   const std::optional<DrEntry> latest_dr =
       latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
   DrEntry dr;
+  // A time alone is the one nearest the latest sight.
+  const std::optional<UtcTime> near = latest_time(sight_log.sights);
   std::vector<Question> questions{
-      {5, [] { return std::string("Time, UTC (1991-06-15T19:30:00Z)"); },
-       [latest](const std::string& a) {
+      {5, [&near] { return "Time, UTC (" + time_example(near, "19:30:00") + ")"; },
+       [latest, &near](const std::string& a) {
          if (a.empty()) return latest != nullptr ? std::string() : std::string("The time is needed: there is no sight");
-         const auto t = parse_utc(a);
+         const auto t = parse_utc_near(a, near);
          if (!t) return refused(a, time_rule);
          const auto why = precise::time_refusal(*t, 0.0);
          return why ? screen_text(*why) : std::string();
        },
-       [&](const std::string& a) { in.utc = a.empty() ? latest->obs.utc : *parse_utc(a); }},
+       [&](const std::string& a) { in.utc = a.empty() ? latest->obs.utc : *parse_utc_near(a, near); }},
       {7, [] { return std::string("Body [SUN]"); },
        [&precise_almanac](const std::string& a) {
          return a.empty() || precise_almanac.canonical_body(a) ? std::string()

@@ -10,6 +10,21 @@
 
 namespace orbfix {
 
+namespace {
+
+// The first line shown after the scroll key `code` (Up, Down, PgUp, PgDn;
+// any other leaves it), within 0 .. `last_first`.
+std::size_t scrolled(std::size_t first, int code, std::size_t last_first) {
+  const long step = code == orb::scan::up          ? -1
+                    : code == orb::scan::down      ? 1
+                    : code == orb::scan::page_up   ? -list_rows
+                    : code == orb::scan::page_down ? list_rows
+                                                   : 0;
+  return static_cast<std::size_t>(std::clamp(static_cast<long>(first) + step, 0L, static_cast<long>(last_first)));
+}
+
+}  // namespace
+
 char FixSession::page_through(const PagedView& view, const std::string& help, const std::string& exits) {
   const ViewRows rows = view_rows(view, orb::screen_columns);
   draw_frame("", help);
@@ -33,12 +48,7 @@ char FixSession::page_through(const PagedView& view, const std::string& help, co
     con.locate(help_row, 1);
     const orb::KeyText key = con.key_wait();
     if (const int code = scan_code(key); code != 0) {
-      const long step = code == orb::scan::up          ? -1
-                        : code == orb::scan::down      ? 1
-                        : code == orb::scan::page_up   ? -list_rows
-                        : code == orb::scan::page_down ? list_rows
-                                                       : 0;
-      first = static_cast<std::size_t>(std::clamp(static_cast<long>(first) + step, 0L, static_cast<long>(last_first)));
+      first = scrolled(first, code, last_first);
       continue;
     }
     if (key.size() != 1) continue;

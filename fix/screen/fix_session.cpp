@@ -392,7 +392,11 @@ void FixSession::run() {
       case 'T': enter_fix_time(); break;
       case 'N': enter_sight(); break;
       case 'W':
-        if (!sight_log.sights.empty()) show_working(sight_log.sights[selection.selected]);
+        if (sight_log.sights.empty()) {
+          notice = nothing_to_work_text;
+        } else {
+          show_working(sight_log.sights[selection.selected]);
+        }
         break;
       case 'F':
         if (compute()) show_views(View::fix);
@@ -405,6 +409,7 @@ void FixSession::run() {
         break;
       case 'L': show_views(View::plan); break;
       case 'B':
+        if (sight_log.problems.empty() && sight_log.undecided.empty()) notice = "No line of the log is left out";
         if (!sight_log.problems.empty()) show_problems();
         if (!sight_log.undecided.empty()) pick_unknown_bodies();
         break;

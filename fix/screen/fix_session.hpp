@@ -31,6 +31,7 @@
 #include "fix/model/fix_result.hpp"
 #include "fix/model/fix_solver.hpp"
 #include "fix/model/sight_log.hpp"
+#include "fix/model/sight_reduction.hpp"
 #include "fix/model/unknown_body.hpp"
 #include "fix/screen/entry_question.hpp"
 #include "fix/screen/paged_view.hpp"
@@ -68,6 +69,15 @@ std::string pad(std::string text, std::size_t width);
 // one or is empty.
 std::string page_date_refusal(const std::string& answer);
 
+// What M says, until any key, when it is asked for the noon of the latest
+// Sun sight and the log has none.
+inline constexpr const char* no_sun_for_noon_text =
+    "There is no Sun sight in the log, so no noon of the latest one: type a day and its DR for that day's noon, "
+    "or log a Sun sight with N. Any key: back to the list.";
+
+// The notice of W and R when there is no sight to work.
+inline constexpr const char* nothing_to_work_text = "There is no sight to work: N types one in";
+
 // The text the first screen shows when the working directory holds no log.
 inline constexpr const char* no_log_text = "No sight log here: N types in a new sight";
 
@@ -82,10 +92,7 @@ class FixSession {
  private:
   orb::Console& con;
   std::unique_ptr<Almanac> almanac;
-  std::string svg_path = "FixSheet.svg";        // the name last written (the default offered)
-  std::string pdf_path = "FixSheet.pdf";        // the same for the sheet as PDF
-  std::string pages_path = "AlmanacPages.pdf";  // likewise for the printed pages
-  std::string gpx_path = "Fix.gpx";             // likewise for the chart's GPX file
+  WrittenNames written;
 
   SessionLog sight_log;
   SightSelection selection;
@@ -138,6 +145,15 @@ class FixSession {
   // The heading and the speed through the water asked below the run.
   void enter_fix_time();
   void enter_sight();
+  // A typed sight's doubts (fix/model/sight_doubts.hpp) shown, and "Log it
+  // anyway?" asked when there are any: true to log it (at once when there
+  // are none), false to abandon it, nothing for Esc (back to Hs).
+  std::optional<bool> log_it_anyway(const LoggedSight& s, const SightAtDr& r);
+  // A typed sight, reduced at its DR as `r`, appended to the log with Hs
+  // as typed; the notice says on which line (and on which date when it is
+  // not `near`'s), and its working is shown.
+  void log_new_sight(const LoggedSight& s, const SightAtDr& r, const std::string& hs_text,
+                     const std::optional<UtcTime>& near);
   View show_fix();
   View show_plot();
   View show_plan();
@@ -228,8 +244,9 @@ class FixSession {
                                       const std::function<std::string(const std::string&)>& check, bool may_leave);
   void clear_row(int row);
 
-  // The DR asked at `row`, the latest sight's offered; nothing for Esc.
-  std::optional<DrEntry> ask_dr_of_latest(int row);
+  // The latest sight's DR, which the questions of a DR offer; nothing
+  // without a sight.
+  [[nodiscard]] std::optional<DrEntry> latest_dr() const;
   // A logged sight's working on one screen, until a key is typed.
   void show_working(const LoggedSight& sight);
 };

@@ -6,6 +6,7 @@
 
 #include "fix/command/judging_text.hpp"
 #include "fix/command/report.hpp"
+#include "fix/model/fix_summary.hpp"
 #include "fix/screen/screen_text.hpp"
 #include "fix/sheet/sheet_screen.hpp"
 #include "fix/text/angle_text.hpp"
@@ -60,48 +61,46 @@ std::vector<std::string> sights_table(const FixResult& fix, std::string& header)
   return table.rows();
 }
 
-void fix_head(const FixResult& fix, PagedView& view) {
+void fix_head(const FixResult& fix, const FixSummary& summary, PagedView& view) {
   view.title = std::string(fix.running ? "R FIX  " : "FIX  ") + title_time_text(fix.fix_utc) + "   " +
                position(fix.lat_n, fix.lon_w);
-  std::string line = "95 % ellipse: ";
-  if (const auto& e = fix.ellipse95) {
-    line += fixed_text(e->major_nm, 1) + " by " + fixed_text(e->minor_nm, 1) + " nm, major axis " +
-            azimuth_text(e->major_deg, 0) + (e->scatter ? " (scatter)" : "");
-  } else {
-    line += "none";
-  }
-  line += "   rms: " + (fix.rms_nm ? fixed_text(*fix.rms_nm, 1) + " nm" : std::string("from four sights on"));
-  view.head.push_back(line);
-  const std::string run =
-      fix.running ? "   Run: " + azimuth_text(fix.course_deg, 1) + " at " + fixed_text(fix.speed_kn, 1) + " kn"
-                  : std::string("   Stationary");
-  view.head.push_back("From the DR: " + azimuth_text(fix.from_dr_course_deg, 0) + ", " +
-                      fixed_text(fix.from_dr_distance_nm, 1) + " nm" + run + "   Almanac: " + fix.almanac);
+  view.head.push_back(summary.ellipse.value_or("95 % ellipse: none"));
 }
 
-void line_of_position_head(const FixResult& fix, PagedView& view) {
+// The summary's other facts, below the judging.
+void fix_facts(const FixSummary& summary, std::vector<std::string>& lines) {
+  lines.push_back(summary.scatter.value_or("Residuals' scatter: from four sights on"));
+  lines.push_back(*summary.from_dr);
+  if (summary.run) lines.push_back(*summary.run);
+  lines.push_back(summary.almanac);
+}
+
+void line_of_position_head(const FixResult& fix, const FixSummary& summary, PagedView& view) {
   view.title = "ONE SIGHT: NO FIX, its line of position from the DR";
   const SightResult& s = fix.sights.front();
   view.head.push_back("Intercept " + fixed_text(std::fabs(s.intercept_nm), 1) + " nm " +
                       (s.intercept_nm >= 0 ? "toward" : "away") + ", Zn " + azimuth_text(s.zn_deg, 1) + ", from " +
                       position(s.dr_lat_n, s.dr_lon_w));
-  view.head.push_back("Almanac: " + fix.almanac);
+  view.head.push_back(summary.almanac);
 }
 
 }  // namespace
 
 PagedView fix_view(const FixResult& fix) {
   PagedView view;
+  // Directions in three figures, as the sheet writes them.
+  const FixSummary summary = fix_summary(fix, 0);
   if (fix.has_fix) {
-    fix_head(fix, view);
+    fix_head(fix, summary, view);
   } else {
-    line_of_position_head(fix, view);
+    line_of_position_head(fix, summary, view);
   }
   view.lines = sights_table(fix, view.header);
   if (fix.has_fix) {
     view.lines.emplace_back();
     for (const std::string& l : judging_lines(fix, "'", position)) view.lines.push_back(l);
     for (const std::string& l : current_lines(fix)) view.lines.push_back(l);
+    fix_facts(summary, view.lines);
   }
   view.lines.push_back("Sights: " + selection_text(fix.selection));
   if (!fix.warnings.empty()) {

@@ -24,10 +24,11 @@ std::vector<std::string> sentence_lines(std::string rest) {
 }  // namespace
 
 PagedView history_view(const VoyageHistory& h, const std::string& log_name) {
+  const TextTable table = history_table(h, utf8_degree);
   PagedView view{"VOYAGE HISTORY  " + std::to_string(h.rounds.size()) + " rounds of " + log_name,
                  {},
-                 history_heading(),
-                 history_lines(h, utf8_degree)};
+                 table.header(),
+                 table.rows()};
   // The report's table begins with a blank its screen has in column 1:
   // one column to the left, it stays clear of the last.
   const auto one_left = [](std::string& l) {

@@ -8,9 +8,21 @@
 
 namespace orbfix {
 
+// The files the keys write, by the names offered (the log and what is kept
+// beside it by the default names).
+namespace written_file {
+inline constexpr std::string_view log = "SightLog.csv";
+inline constexpr std::string_view kept_session = "SightLog.csv.orbfix";
+inline constexpr std::string_view sheet_svg = "FixSheet.svg";
+inline constexpr std::string_view sheet_pdf = "FixSheet.pdf";
+inline constexpr std::string_view pages_pdf = "AlmanacPages.pdf";
+inline constexpr std::string_view chart_gpx = "Fix.gpx";
+}  // namespace written_file
+
 struct ScreenKey {
-  std::string_view key;   // as the help row and the manual name it: "C", "Esc"
-  std::string_view does;  // a few words, as the reference's table says it
+  std::string_view key;          // as the help row and the manual name it: "C", "Esc"
+  std::string_view does;         // a few words, as the reference's table says it
+  std::string_view writes = {};  // the file it writes (written_file), or empty
 };
 
 struct ScreenKeys {

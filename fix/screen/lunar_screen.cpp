@@ -2,7 +2,8 @@
 // body, the Moon's limb, the distance and the DR asked (the index error,
 // height of eye, temperature and pressure the latest sight's; the
 // altitudes computed at the DR), then the working as the --lunar command
-// prints it, paged until Esc. Esc on an empty answer goes back to the list.
+// prints it, paged until Esc. Esc on an empty answer goes back a question,
+// from the first to the list.
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,44 +19,47 @@
 namespace orbfix {
 
 void FixSession::show_lunar() {
-  draw_frame("The time from a lunar distance  (Esc on an empty answer: back to the list)", entry_help);
+  draw_frame("The time from a lunar distance  (Esc on an empty answer: back a question)", entry_help);
   const LoggedSight* latest = latest_sight();
   const precise::PreciseAlmanac precise_almanac;
   LunarObservation o;
-  const auto typed = ask_or_leave(3, "Time of the distance by the watch (1991-06-15T19:30:00)",
-                                  [&precise_almanac](const std::string& a) {
-                                    const auto t = parse_utc(a);
-                                    if (!t) return refused(a, time_rule);
-                                    const auto why = precise_almanac.time_refusal(*t, 0.0);
-                                    return why ? screen_text(*why) : std::string();
-                                  });
-  if (!typed) return;
-  o.watch_time = *parse_utc(*typed);
-  const auto body =
-      ask_or_leave(5, "The star, planet or SUN the distance is to", [&precise_almanac](const std::string& a) {
-        const auto b = precise_almanac.canonical_body(a);
-        if (!b) return refused(a, "in the almanac's catalogue");
-        return *b == "MOON" ? std::string("The distance is from the Moon to another body") : std::string();
-      });
-  if (!body) return;
-  o.body = *precise_almanac.canonical_body(*body);
-  const auto limb = ask_or_leave(7, "The Moon's limb, N (near) or F (far)", [](const std::string& a) {
-    return a == "N" || a == "n" || a == "F" || a == "f" ? std::string() : refused(a, "N or F");
-  });
-  if (!limb) return;
-  o.far_limb = *limb == "F" || *limb == "f";
-  const auto distance =
-      ask_or_leave(9, "Distance by the sextant (61 00.3, 61:00.3 or 61.005)", [](const std::string& a) {
-        const AngleReading r = read_angle(a, AngleKind::arc);
-        if (!r.degrees) return screen_text(r.refusal);
-        return *r.degrees > 0 && *r.degrees <= 150 ? std::string() : refused(a, "a distance from 0 to 150 degrees");
-      });
-  if (!distance) return;
-  o.distance_deg = *read_angle(*distance, AngleKind::arc).degrees;
-  const std::optional<DrEntry> dr = ask_dr_of_latest(11);
-  if (!dr) return;
-  o.lat_n = dr->lat_n;
-  o.lon_w = dr->lon_w;
+  // A time alone is the one nearest the latest sight.
+  const std::optional<UtcTime> near = latest_time(sight_log.sights);
+  DrEntry dr;
+  std::vector<Question> questions{
+      {3, [&near] { return "Time of the distance by the watch (" + date_example(near) + "T19:30:00)"; },
+       [&precise_almanac, &near](const std::string& a) {
+         const auto t = parse_utc_near(a, near);
+         if (!t) return refused(a, time_rule);
+         const auto why = precise_almanac.time_refusal(*t, 0.0);
+         return why ? screen_text(*why) : std::string();
+       },
+       [&](const std::string& a) { o.watch_time = *parse_utc_near(a, near); }},
+      {5, [] { return std::string("The star, planet or SUN the distance is to"); },
+       [&precise_almanac](const std::string& a) {
+         const auto b = precise_almanac.canonical_body(a);
+         if (!b) return refused(a, "in the almanac's catalogue");
+         return *b == "MOON" ? std::string("The distance is from the Moon to another body") : std::string();
+       },
+       [&](const std::string& a) { o.body = *precise_almanac.canonical_body(a); }},
+      {7, [] { return std::string("The Moon's limb, N (near) or F (far)"); },
+       [](const std::string& a) {
+         return a == "N" || a == "n" || a == "F" || a == "f" ? std::string() : refused(a, "N or F");
+       },
+       [&](const std::string& a) { o.far_limb = a == "F" || a == "f"; }},
+      {9, [] { return std::string("Distance by the sextant (61 00.3, 61:00.3 or 61.005)"); },
+       [](const std::string& a) {
+         const AngleReading r = read_angle(a, AngleKind::arc);
+         if (!r.degrees) return screen_text(r.refusal);
+         return *r.degrees > 0 && *r.degrees <= 150 ? std::string() : refused(a, "a distance from 0 to 150 degrees");
+       },
+       [&](const std::string& a) { o.distance_deg = *read_angle(a, AngleKind::arc).degrees; }},
+  };
+  dr_questions(
+      questions, 11, [this] { return latest_dr(); }, dr);
+  if (!ask_all(questions)) return;
+  o.lat_n = dr.lat_n;
+  o.lon_w = dr.lon_w;
   if (latest != nullptr) {
     o.ie_min = latest->obs.ie_min;
     o.eye_ft = latest->obs.eye_ft;

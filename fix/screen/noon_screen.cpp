@@ -36,9 +36,9 @@ void FixSession::show_noon() {
   const std::optional<DrEntry> latest_dr =
       latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
   std::vector<Question> questions{
-      {6, [] { return std::string("Date, UTC (1991-06-15)"); },
-       [latest_sun](const std::string& a) {
-         if (a.empty()) return latest_sun != nullptr ? std::string() : std::string("The date is needed: no Sun sight");
+      {6, [this] { return "Date, UTC (" + date_example(latest_time(sight_log.sights)) + ")"; },
+       [](const std::string& a) {
+         if (a.empty()) return std::string();
          const auto d = parse_page_date(a);
          if (!d) return refused(a, "a date (YYYY-MM-DD)");
          const auto why = precise::time_refusal(*d, 0.0);
@@ -51,12 +51,21 @@ void FixSession::show_noon() {
       questions, 8, [latest_dr] { return latest_dr; }, dr);
   for (std::size_t i = 1; i < questions.size(); ++i) questions[i].left_out = [&typed] { return typed.empty(); };
   if (!ask_all(questions)) return;
+  if (typed.empty() && latest_sun == nullptr) {
+    // No noon to give: say why, until a key goes back to the list.
+    show_wrapped(8, no_sun_for_noon_text, notice_row - 1);
+    con.color(fix_colour::help_text, fix_colour::help);
+    con.locate(help_row, 1);
+    con.print(pad(" Any key Back to the list", orb::screen_columns));
+    con.key_wait();
+    return;
+  }
   std::optional<NoonDay> day;
   if (!typed.empty()) day = NoonDay{*parse_page_date(typed), Position{dr.lat_n, dr.lon_w}};
   const precise::PreciseAlmanac precise_almanac;
   const std::optional<NoonResult> noon =
       noon_of_day(precise_almanac, day, ShipRun{ship_run.course_deg, ship_run.speed_kn}, sight_log.sights, 0.0);
-  if (!noon) return;  // the check above asks for a date when there is no Sun sight
+  if (!noon) return;  // only without a date and a Sun sight, answered above
   std::vector<std::string> lines = noon_lines(*noon, sight_log.sights, "\xC2\xB0");
   const std::string head = lines.front();
   lines.erase(lines.begin());

@@ -32,7 +32,7 @@ void FixSession::show_page() {
   con.locate(3, 2);
   con.print("Empty date: " + date_text(fallback) + (latest != nullptr ? " (latest sight)" : " (today)"));
   std::string typed;
-  if (!ask_all({{5, [] { return std::string("Date, UTC (1991-06-15)"); }, page_date_refusal,
+  if (!ask_all({{5, [this] { return "Date, UTC (" + date_example(latest_time(sight_log.sights)) + ")"; }, page_date_refusal,
                  [&typed](const std::string& a) { typed = a; }}}))
     return;
   const UtcTime date = typed.empty() ? fallback : *parse_page_date(typed);

@@ -24,7 +24,7 @@ void FixSession::save_pages() {
   int days = 3;
   std::string file;
   const std::vector<Question> questions{
-      {5, [] { return std::string("First day, UTC (1991-06-15)"); }, page_date_refusal,
+      {5, [this] { return "First day, UTC (" + date_example(latest_time(sight_log.sights)) + ")"; }, page_date_refusal,
        [&](const std::string& a) { first = a.empty() ? fallback : *parse_page_date(a); }},
       {7, [] { return std::string("Days [3]"); },
        [&first](const std::string& a) {
@@ -35,20 +35,20 @@ void FixSession::save_pages() {
          return why ? screen_text(*why) : std::string();
        },
        [&days](const std::string& a) { days = a.empty() ? 3 : *whole_number(a); }},
-      {9, [this] { return "File [" + pages_path + "]"; }, [](const std::string&) { return std::string(); },
+      {9, [this] { return "File [" + written.pages + "]"; }, [](const std::string&) { return std::string(); },
        [&file](const std::string& a) { file = a; }},
   };
   // Esc from the first question: back to the list, nothing written.
   if (!ask_all(questions)) return;
-  if (!file.empty()) pages_path = file;
+  if (!file.empty()) written.pages = file;
   con.locate(11, 2);
   con.print("Drawing " + std::to_string(days) + (days == 1 ? " day" : " days") + "...");
   std::string error;
-  if (write_almanac_pages(first, days, 0.0, pages_path, sight_log.path, error)) {
+  if (write_almanac_pages(first, days, 0.0, written.pages, sight_log.path, error)) {
     notice = std::to_string(days) + (days == 1 ? " day" : " days") + " from " + date_text(first) + " written to " +
-             pages_path;
+             written.pages;
   } else {
-    notice = pages_path + ": " + screen_text(error);
+    notice = written.pages + ": " + screen_text(error);
   }
 }
 

@@ -44,11 +44,13 @@ FixSession::View FixSession::show_plan() {
   DrEntry dr;
   const std::optional<DrEntry> latest_dr =
       latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
+  // A time alone is the one nearest the latest sight.
+  const std::optional<UtcTime> near = latest_time(sight_log.sights);
   std::vector<Question> questions{
-      {5, [] { return std::string("Time, UTC (1991-06-15T19:30:00Z)"); },
-       [dut1_s](const std::string& a) {
+      {5, [&near] { return "Time, UTC (" + time_example(near, "19:30:00") + ")"; },
+       [dut1_s, &near](const std::string& a) {
          if (a.empty()) return std::string();
-         const auto t = parse_utc(a);
+         const auto t = parse_utc_near(a, near);
          if (!t) return refused(a, time_rule);
          const auto why = precise::time_refusal(*t, dut1_s);
          return why ? screen_text(*why) : std::string();

@@ -51,7 +51,7 @@ void FixSession::save_svg() { save_sheet(false); }
 void FixSession::save_pdf() { save_sheet(true); }
 
 void FixSession::save_sheet(bool pdf) {
-  std::string& last = pdf ? pdf_path : svg_path;
+  std::string& last = pdf ? written.pdf : written.svg;
   // Asked above the notice row, so that the longest answer the line input
   // takes ends before the blank row 24.
   // Esc on the empty name: back, nothing written.

@@ -1,6 +1,6 @@
 // The latitude by Polaris on the screen: the time, the DR, Hs and the
 // conditions asked (each defaulting to the latest sight's; Esc on an empty
-// answer goes back to the list), then the working as the --polaris command
+// answer goes back a question, from the first to the list), then the working as the --polaris command
 // prints it (polaris_lines over the precise almanac), paged until Esc.
 #include <optional>
 #include <string>
@@ -19,74 +19,69 @@
 
 namespace orbfix {
 
-std::optional<DrEntry> FixSession::ask_dr_of_latest(int row) {
+std::optional<DrEntry> FixSession::latest_dr() const {
   const LoggedSight* latest = latest_sight();
-  const std::optional<DrEntry> latest_dr =
-      latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
-  std::vector<Question> dr_asked;
-  DrEntry dr;
-  dr_questions(
-      dr_asked, row, [latest_dr] { return latest_dr; }, dr);
-  if (!ask_all(dr_asked)) return std::nullopt;
-  return dr;
+  return latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
 }
 
 void FixSession::show_polaris() {
-  draw_frame("The latitude by Polaris  (Esc on an empty answer: back to the list)", entry_help);
+  draw_frame("The latitude by Polaris  (Esc on an empty answer: back a question)", entry_help);
   const LoggedSight* latest = latest_sight();
   const precise::PreciseAlmanac precise_almanac;
-  const auto typed =
-      ask_or_leave(3,
-                   "Time, UTC (1991-06-15T19:30:00Z)" +
-                       (latest != nullptr ? " [" + format_utc(whole_second(latest->obs.utc)) + "]" : std::string()),
-                   [latest, &precise_almanac](const std::string& a) {
-                     if (a.empty()) {
-                       return latest != nullptr ? std::string() : std::string("The time is needed: there is no sight");
-                     }
-                     const auto t = parse_utc(a);
-                     if (!t) return refused(a, time_rule);
-                     const auto why = precise_almanac.time_refusal(*t, 0.0);
-                     return why ? screen_text(*why) : std::string();
-                   });
-  if (!typed) return;
+  // A time alone is the one nearest the latest sight.
+  const std::optional<UtcTime> near = latest_time(sight_log.sights);
+  const Observation before = latest != nullptr ? latest->obs : Observation{};
   Observation o;
   o.body = "POLARIS";
-  o.utc = typed->empty() ? latest->obs.utc : *parse_utc(*typed);
-  const Observation before = latest != nullptr ? latest->obs : Observation{};
   o.temp_c = before.temp_c;
   o.pressure_hpa = before.pressure_hpa;
-  const auto eye =
-      ask_or_leave(5, "Height of eye, feet [" + fixed_text(before.eye_ft, 1) + "]", [](const std::string& a) {
-        return a.empty() || number_within(a, eye_limit.least, eye_limit.most)
-                   ? std::string()
-                   : refused(a, "a height from " + limit_range(eye_limit) + " feet");
-      });
-  if (!eye) return;
-  o.eye_ft = eye->empty() ? before.eye_ft : *decimal_number(*eye);
-  const auto ie = ask_or_leave(
-      7, "Index error, minutes, on the arc positive [" + fixed_text(before.ie_min, 1) + "]", [](const std::string& a) {
-        return a.empty() || number_within(a, index_error_limit.least, index_error_limit.most)
-                   ? std::string()
-                   : refused(a, "an index error from " + limit_range(index_error_limit) + " minutes");
-      });
-  if (!ie) return;
-  o.ie_min = ie->empty() ? before.ie_min : *decimal_number(*ie);
-  const auto hs = ask_or_leave(9, "Polaris' sextant altitude Hs (41 34.8, 41:34.8 or 41.58)", [](const std::string& a) {
-    const AngleReading r = read_angle(a, AngleKind::arc);
-    if (!r.degrees) return screen_text(r.refusal);
-    return *r.degrees >= 0 && *r.degrees <= 90 ? std::string() : refused(a, "an altitude from 0 to 90 degrees");
-  });
-  if (!hs) return;
-  o.hs_deg = *read_angle(*hs, AngleKind::arc).degrees;
-  const std::optional<DrEntry> dr = ask_dr_of_latest(11);
-  if (!dr) return;
-  const PolarisLatitude p = polaris_latitude(precise_almanac, o, dr->lat_n, dr->lon_w);
+  DrEntry dr;
+  std::vector<Question> questions{
+      {3,
+       [&] {
+         return "Time, UTC (" + time_example(near, "19:30:00") + ")" +
+                (latest != nullptr ? " [" + format_utc(whole_second(latest->obs.utc)) + "]" : std::string());
+       },
+       [latest, &near, &precise_almanac](const std::string& a) {
+         if (a.empty()) return latest != nullptr ? std::string() : std::string("The time is needed: there is no sight");
+         const auto t = parse_utc_near(a, near);
+         if (!t) return refused(a, time_rule);
+         const auto why = precise_almanac.time_refusal(*t, 0.0);
+         return why ? screen_text(*why) : std::string();
+       },
+       [&](const std::string& a) { o.utc = a.empty() ? latest->obs.utc : *parse_utc_near(a, near); }},
+      {5, [&before] { return "Height of eye, feet [" + fixed_text(before.eye_ft, 1) + "]"; },
+       [](const std::string& a) {
+         return a.empty() || number_within(a, eye_limit.least, eye_limit.most)
+                    ? std::string()
+                    : refused(a, "a height from " + limit_range(eye_limit) + " feet");
+       },
+       [&](const std::string& a) { o.eye_ft = a.empty() ? before.eye_ft : *decimal_number(a); }},
+      {7, [&before] { return "Index error, minutes, on the arc positive [" + fixed_text(before.ie_min, 1) + "]"; },
+       [](const std::string& a) {
+         return a.empty() || number_within(a, index_error_limit.least, index_error_limit.most)
+                    ? std::string()
+                    : refused(a, "an index error from " + limit_range(index_error_limit) + " minutes");
+       },
+       [&](const std::string& a) { o.ie_min = a.empty() ? before.ie_min : *decimal_number(a); }},
+      {9, [] { return std::string("Polaris' sextant altitude Hs (41 34.8, 41:34.8 or 41.58)"); },
+       [](const std::string& a) {
+         const AngleReading r = read_angle(a, AngleKind::arc);
+         if (!r.degrees) return screen_text(r.refusal);
+         return *r.degrees >= 0 && *r.degrees <= 90 ? std::string() : refused(a, "an altitude from 0 to 90 degrees");
+       },
+       [&](const std::string& a) { o.hs_deg = *read_angle(a, AngleKind::arc).degrees; }},
+  };
+  dr_questions(
+      questions, 11, [this] { return latest_dr(); }, dr);
+  if (!ask_all(questions)) return;
+  const PolarisLatitude p = polaris_latitude(precise_almanac, o, dr.lat_n, dr.lon_w);
   if (!p.refusal.empty()) {
     notice = screen_text(p.refusal);
     return;
   }
   std::vector<std::string> lines =
-      polaris_lines(p, sight_working(o, dr->lat_n, dr->lon_w, precise_almanac), "precise almanac");
+      polaris_lines(p, sight_working(o, dr.lat_n, dr.lon_w, precise_almanac), "precise almanac");
   const std::string head = lines.front();
   lines.erase(lines.begin());
   show_day_lines(head, lines);

@@ -6,6 +6,7 @@
 
 #include "common/cp437.hpp"
 #include "fix/screen/fix_session.hpp"
+#include "fix/text/angle_text.hpp"
 #include "fix/text/value_readers.hpp"
 
 namespace orbfix {
@@ -46,15 +47,37 @@ void FixSession::enter_run() {
   con.print("Each sight is carried along this run to the fix time.");
   con.locate(4, 2);
   con.print("An empty course: stationary.");
-  con.locate(9, 2);
+  con.locate(13, 2);
   con.print("For the current: the heading and the speed through the water. Empty: none.");
   std::string course, speed, heading, water_speed;
+  double course_sigma = ship_run.course_sigma_deg, speed_sigma = ship_run.speed_sigma_pct;
   std::vector<Question> questions;
   direction_and_speed(questions, 5, "Course made good, true degrees", "Speed made good, knots", course, speed);
-  direction_and_speed(questions, 10, "Heading, true degrees", "Speed through the water, knots", heading, water_speed);
+  // The run's standard errors, which the fix's ellipse allows for: an
+  // empty answer keeps those shown.
+  const auto sigma_question = [&course](int row, std::string prompt, double most, const char* unit, double& into) {
+    return Question{row, [prompt, &into] { return prompt + " [" + fixed_text(into, 1) + "]"; },
+                    [most, unit](const std::string& a) {
+                      return a.empty() || run_sigma_value(a, most) ? std::string()
+                                                                   : refused(a, run_sigma_rule(most, unit));
+                    },
+                    [most, &into](const std::string& a) {
+                      if (!a.empty()) into = *run_sigma_value(a, most);
+                    },
+                    [&course] { return course.empty(); }};
+  };
+  questions.push_back(
+      sigma_question(9, "Its standard error in the course, degrees", most_course_sigma_deg, "degrees", course_sigma));
+  questions.push_back(
+      sigma_question(11, "Its standard error in the speed, per cent", most_speed_sigma_pct, "per cent", speed_sigma));
+  direction_and_speed(questions, 14, "Heading, true degrees", "Speed through the water, knots", heading, water_speed);
   // Esc from the first question: back to the list, nothing changed.
   if (!ask_all(questions)) return;
   take_direction_and_speed(course, speed, ship_run.course_deg, ship_run.speed_kn);
+  if (ship_run.course_deg) {
+    ship_run.course_sigma_deg = course_sigma;
+    ship_run.speed_sigma_pct = speed_sigma;
+  }
   take_direction_and_speed(heading, water_speed, ship_run.heading_deg, ship_run.log_speed_kn);
   notice = ship_run.course_deg ? run_text() : "Stationary: no run between the sights";
   remember();
@@ -70,7 +93,7 @@ void FixSession::enter_fix_time() {
     con.locate(4, 2);
     con.print("A time alone is the one nearest the latest sight's, " + title_time_text(*latest));
   }
-  const std::string example = (latest ? date_text(*latest) : std::string("1991-06-15")) + "T21:00:00Z";
+  const std::string example = date_example(latest) + "T21:00:00Z";
   std::string at;
   const std::vector<Question> questions{
       {6, [&] { return "Fix time, UTC (" + example + (latest ? " or 21:00)" : ")"); },

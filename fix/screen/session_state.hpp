@@ -1,7 +1,8 @@
 // The state the ORBFIX screens share, in three parts: the sight log as
 // read, the navigator's choice of sights (and the list's bar), and the run
 // between the sights with the fix time. The fix computed from them is the
-// fourth (fix/model/fix_result.hpp).
+// fourth (fix/model/fix_result.hpp); the names of the files written last
+// are kept beside them.
 #pragma once
 
 #include <cstddef>
@@ -16,12 +17,13 @@
 #include "fix/model/fix_solver.hpp"
 #include "fix/model/sight_log.hpp"
 #include "fix/model/unknown_body.hpp"
+#include "fix/screen/key_table.hpp"
 
 namespace orbfix {
 
 // The sight log as the session last read it.
 struct SessionLog {
-  std::string path = "SightLog.csv";
+  std::string path{written_file::log};
   std::vector<LoggedSight> sights;    // the usable lines, in log order
   std::vector<std::string> problems;  // the lines left out, named (UTF-8)
   std::string error;                  // why the log cannot be used (the code page's); empty when it can
@@ -54,6 +56,15 @@ struct SessionRun {
   // the previous fix; both or neither.
   std::optional<double> heading_deg;
   std::optional<double> log_speed_kn;
+};
+
+// The names the files were last written under, each the default offered
+// the next time.
+struct WrittenNames {
+  std::string svg{written_file::sheet_svg};
+  std::string pdf{written_file::sheet_pdf};    // the sheet as PDF
+  std::string pages{written_file::pages_pdf};  // the printed pages
+  std::string gpx{written_file::chart_gpx};    // the chart's GPX file
 };
 
 }  // namespace orbfix

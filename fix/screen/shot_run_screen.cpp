@@ -12,12 +12,16 @@
 #include "fix/model/shot_run.hpp"
 #include "fix/model/sight_reduction.hpp"
 #include "fix/screen/fix_session.hpp"
+#include "fix/screen/key_table.hpp"
 #include "fix/screen/shot_run_view.hpp"
 
 namespace orbfix {
 
 void FixSession::show_shot_run() {
-  if (sight_log.sights.empty()) return;
+  if (sight_log.sights.empty()) {
+    notice = nothing_to_work_text;
+    return;
+  }
   std::vector<std::string> unused;
   const std::vector<LoggedSight> shots_logged = with_logged_runs(sight_log.sights, true, unused);
   const auto runs = find_shot_runs(shots_logged);
@@ -42,9 +46,7 @@ void FixSession::show_shot_run() {
     notice = screen_text(e.what());
     return;
   }
-  if (page_through(shot_run_view(shots, run, at_dr),
-                   " \x18\x19 PgUp PgDn Scroll  Enter Log the run's sight  Esc Back to the list", "\r") != '\r')
-    return;
+  if (page_through(shot_run_view(shots, run, at_dr), std::string(screen_help("run of shots")), "\r") != '\r') return;
   const LoggedSight& s = run.sight;
   const orb::SightLogAppend appended = orb::append_sight(sight_log.path, log_entry(s, at_dr), orb::fix_log_header);
   if (!appended.logged) {

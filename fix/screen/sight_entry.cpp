@@ -88,40 +88,49 @@ void FixSession::enter_sight() {
       return;
     }
     // A sight no navigator can have taken as typed is logged only when asked.
-    const std::vector<std::string> doubts = sight_doubts(s, r, *almanac, catalogue_bodies());
-    if (!doubts.empty()) {
-      int below = 16;
-      for (const std::string& d : doubts) below = show_wrapped(below, screen_text(d), notice_row - 2);
-      const auto log_it = ask_yes_no(below, "Log it anyway?");
-      for (int row = 16; row <= below; ++row) clear_row(row);
-      if (!log_it) {
-        first = SightForm::hs_question;
-        continue;
-      }
-      if (!*log_it) {
-        notice = "The sight is abandoned: nothing logged";
-        return;
-      }
+    const std::optional<bool> log_it = log_it_anyway(s, r);
+    if (!log_it) {
+      first = SightForm::hs_question;
+      continue;
     }
-    const std::string result = screen_text(s.obs.body) + ": intercept " + fixed_text(std::fabs(r.intercept_nm), 1) +
-                               " nm " + (r.intercept_nm >= 0 ? "toward" : "away") + ", Zn " +
-                               azimuth_text(r.zn_deg, 1, screen_degree);
-    orb::SightLogEntry entry = log_entry(s, r);
-    entry.hs_text = hs_text;
-    const orb::SightLogAppend appended = orb::append_sight(sight_log.path, entry, orb::fix_log_header);
-    if (!appended.logged) {
-      notice = "Could not write " + sight_log.path + ": this sight is not logged, " + screen_text(appended.reason) +
-               " (" + result + ")";
+    if (!*log_it) {
+      notice = "The sight is abandoned: nothing logged";
       return;
     }
-    read_log_at(appended.line);
-    const std::string on_date = near && !same_date(*near, s.obs.utc) ? " on " + date_text(s.obs.utc) : std::string();
-    notice = "Line " + std::to_string(appended.line) + " logged" + on_date + ", " + result;
-    if (const auto note = horizon_reading_note(s.obs.horizon, s.obs.hs_deg)) notice += "; " + screen_text(*note);
-    for (const LoggedSight& logged : sight_log.sights) {
-      if (logged.line == appended.line) show_working(logged);
-    }
+    log_new_sight(s, r, hs_text, near);
     return;
+  }
+}
+
+std::optional<bool> FixSession::log_it_anyway(const LoggedSight& s, const SightAtDr& r) {
+  const std::vector<std::string> doubts = sight_doubts(s, r, *almanac, catalogue_bodies());
+  if (doubts.empty()) return true;
+  int below = 16;
+  for (const std::string& d : doubts) below = show_wrapped(below, screen_text(d), notice_row - 2);
+  const std::optional<bool> log_it = ask_yes_no(below, "Log it anyway?");
+  for (int row = 16; row <= below; ++row) clear_row(row);
+  return log_it;
+}
+
+void FixSession::log_new_sight(const LoggedSight& s, const SightAtDr& r, const std::string& hs_text,
+                               const std::optional<UtcTime>& near) {
+  const std::string result = screen_text(s.obs.body) + ": intercept " + fixed_text(std::fabs(r.intercept_nm), 1) +
+                             " nm " + (r.intercept_nm >= 0 ? "toward" : "away") + ", Zn " +
+                             azimuth_text(r.zn_deg, 1, screen_degree);
+  orb::SightLogEntry entry = log_entry(s, r);
+  entry.hs_text = hs_text;
+  const orb::SightLogAppend appended = orb::append_sight(sight_log.path, entry, orb::fix_log_header);
+  if (!appended.logged) {
+    notice = "Could not write " + sight_log.path + ": this sight is not logged, " + screen_text(appended.reason) +
+             " (" + result + ")";
+    return;
+  }
+  read_log_at(appended.line);
+  const std::string on_date = near && !same_date(*near, s.obs.utc) ? " on " + date_text(s.obs.utc) : std::string();
+  notice = "Line " + std::to_string(appended.line) + " logged" + on_date + ", " + result;
+  if (const auto note = horizon_reading_note(s.obs.horizon, s.obs.hs_deg)) notice += "; " + screen_text(*note);
+  for (const LoggedSight& logged : sight_log.sights) {
+    if (logged.line == appended.line) show_working(logged);
   }
 }
 

@@ -102,7 +102,7 @@ SightForm::SightForm(const Almanac& almanac_used, const LoggedSight* previous_si
     }
     return DrEntry{p.lat_n, p.lon_w};
   };
-  const std::string example_date = near ? date_text(*near) : std::string("1991-06-15");
+  const std::string example_date = date_example(near);
   // The time as kept: UTC, or the previous sight's watch or zone offered
   // again, or a keeping typed after the time.
   if (previous != nullptr) offered_keeping = read_time_kept(previous->time_kept).keeping.value_or(TimeKeeping{});
@@ -115,148 +115,193 @@ SightForm::SightForm(const Almanac& almanac_used, const LoggedSight* previous_si
       before.horizon == Horizon::sea ? fixed_text(before.eye_ft, 1) : std::string(horizon_name(before.horizon));
 
   // The questions in the order a navigator reads them off the notebook.
-  questions = {
-      {3, [this] { return screen_text(time_prompt); },
-       [this](const std::string& a) {
-         const KeptTime k = read_kept_time(a, offered_keeping, near);
-         if (!k.utc) return screen_text(k.refusal);
-         const auto why = almanac.refusal("SUN", *k.utc, 0.0);
-         return why ? screen_text(*why) : std::string();
-       },
-       [this](const std::string& a) {
-         const KeptTime kept_time = read_kept_time(a, offered_keeping, near);
-         s.obs.utc = *kept_time.utc;
-         s.time_typed.clear();
-         s.time_kept.clear();
-         if (kept_time.keeping.kind != TimeKeeping::Kind::utc) {
-           s.time_typed = kept_time.time_typed;
-           s.time_kept = time_kept_text(kept_time.keeping);
-         }
-         // A round across 00:00 UTC: the date the time was taken on.
-         if (near && !same_date(*near, s.obs.utc)) {
-           if (on_other_date)
-             on_other_date("Taken as " + title_time_text(s.obs.utc) + ", the previous sight on " + date_text(*near));
-         }
-       }},
-      {4, [] { return std::string("Body (SUN, MOON, a planet or a star; ? not known)"); },
-       [this](const std::string& a) {
-         if (a.empty()) return std::string("The body is needed: SUN, MOON, VENUS, ... or a star's name");
-         if (a == unknown_body_name) return std::string();
-         return almanac.canonical_body(a) ? std::string() : refused(a, "in the almanac's catalogue");
-       },
-       [this](const std::string& a) {
-         s.obs.body = a == unknown_body_name ? std::string(unknown_body_name) : *almanac.canonical_body(a);
-         s.obs.limb = 0;
-         s.bearing_deg.reset();
-         s.bearing_true = false;
-       }},
-      // An unknown body's bearing: true, or by compass with the variation
-      // and the deviation, logged as the true bearing they give.
-      {5, [] { return std::string("Bearing of the body: 250 T (true) or 250 C (compass); empty: none"); },
-       [](const std::string& a) { return a.empty() || typed_bearing(a) ? std::string() : refused(a, bearing_forms); },
-       [this](const std::string& a) {
-         const auto b = typed_bearing(a);
-         s.bearing_deg.reset();
-         if (b) {
-           s.bearing_deg = b->first;
-           s.bearing_true = b->second;
-         }
-       },
-       [this] { return s.obs.body != unknown_body_name; }},
-      {11, [] { return std::string("Variation, degrees, E or W"); },
-       [](const std::string& a) { return angle_refusal(a, AngleKind::variation); },
-       [this](const std::string& a) { compass_correction_deg = *read_angle(a, AngleKind::variation).degrees; },
-       [this] { return s.obs.body != unknown_body_name || !s.bearing_deg || s.bearing_true; }},
-      {13, [] { return std::string("Deviation, degrees, E or W"); },
-       [](const std::string& a) { return angle_refusal(a, AngleKind::variation); },
-       [this](const std::string& a) {
-         const double true_bearing =
-             *s.bearing_deg + compass_correction_deg + *read_angle(a, AngleKind::variation).degrees;
-         s.bearing_deg = orb::to_360(true_bearing);
-         s.bearing_true = true;
-       },
-       [this] { return s.obs.body != unknown_body_name || !s.bearing_deg || s.bearing_true; }},
-      {5, [] { return std::string("Limb, L (lower) or U (upper)"); },
-       [](const std::string& a) {
-         return a == "L" || a == "l" || a == "U" || a == "u" ? std::string() : refused(a, "L or U");
-       },
-       [this](const std::string& a) { s.obs.limb = a == "L" || a == "l" ? 'L' : 'U'; },
-       [this] { return s.obs.body != "SUN" && s.obs.body != "MOON"; }},
-      {6, [this] { return "Height of eye, feet; A artificial horizon, B bubble" + kept(offered, before_eye); },
-       [this](const std::string& a) {
-         if (a.empty() && offered) return std::string();
-         if (horizon_answer(a)) return std::string();
-         return number_within(a, eye_limit.least, eye_limit.most)
-                    ? std::string()
-                    : refused(a, "a height from " + limit_range(eye_limit) + " feet, A or B");
-       },
-       [this](const std::string& a) {
-         s.obs.eye_ft = before.eye_ft;
-         s.obs.horizon = Horizon::sea;
-         s.sigma_min = LoggedSight{}.sigma_min;
-         if (a.empty()) {
-           s.obs.horizon = before.horizon;
-         } else if (const auto h = horizon_answer(a)) {
-           s.obs.horizon = *h;
-         } else {
-           s.obs.eye_ft = *decimal_number(a);
-         }
-         if (s.obs.horizon == Horizon::bubble) s.sigma_min = bubble_sigma_min;
-       }},
-      {7,
-       [this] {
-         return "Index error, minutes: 2.0 on or 1.5 off the arc" + kept(true, index_error_text(before.ie_min));
-       },
-       [](const std::string& a) {
-         return a.empty() || index_error(a)
-                    ? std::string()
-                    : refused(a, "an index error such as 2.0 on, 1.5 off or -1.5 (off), within " +
-                                     limit_figure(index_error_limit.most) + "'");
-       },
-       [this](const std::string& a) { s.obs.ie_min = a.empty() ? before.ie_min : *index_error(a); }},
-      {8,
-       [this] {
-         return "Air temperature, \xF8"
-                "C" +
-                kept(true, fixed_text(before.temp_c, 1));
-       },
-       [](const std::string& a) {
-         return a.empty() || number_within(a, temperature_limit.least, temperature_limit.most)
-                    ? std::string()
-                    : refused(a, "a temperature from " + limit_range(temperature_limit) +
-                                     " \xF8"
-                                     "C");
-       },
-       [this](const std::string& a) { s.obs.temp_c = a.empty() ? before.temp_c : *decimal_number(a); }},
-      {9, [this] { return "Air pressure, hPa" + kept(true, fixed_text(before.pressure_hpa, 0)); },
-       [](const std::string& a) {
-         return a.empty() || number_within(a, pressure_limit.least, pressure_limit.most)
-                    ? std::string()
-                    : refused(a, "a pressure from " + limit_range(pressure_limit) + " hPa");
-       },
-       [this](const std::string& a) { s.obs.pressure_hpa = a.empty() ? before.pressure_hpa : *decimal_number(a); }},
-      {10,
-       [this] {
-         return std::string(s.obs.horizon == Horizon::artificial
-                                ? "Sextant reading, body to reflection (twice the altitude: 81 09.6)"
-                                : "Sextant altitude Hs (41 34.8, 41:34.8 or 41.58)");
-       },
-       [this](const std::string& a) {
-         const AngleReading r = read_angle(a, AngleKind::arc);
-         if (!r.degrees) return screen_text(r.refusal);
-         if (s.obs.horizon == Horizon::artificial) {
-           const auto why = horizon_reading_refusal(Horizon::artificial, *r.degrees);
-           return why ? screen_text(*why) : std::string();
-         }
-         return *r.degrees >= 0 && *r.degrees <= 90 ? std::string() : refused(a, "an altitude from 0 to 90 degrees");
-       },
-       [this](const std::string& a) {
-         const AngleReading r = read_angle(a, AngleKind::arc);
-         s.obs.hs_deg = *r.degrees;
-         hs_text = hs_text_of(r, a);
-       }},
-  };
+  questions = {time_question(),        body_question(),     bearing_question(), variation_question(),
+               deviation_question(),   limb_question(),     eye_question(),     index_error_question(),
+               temperature_question(), pressure_question(), altitude_question()};
   dr_questions(questions, 12, dr_offered, dr);
+}
+
+// The time, as kept: UTC, a time alone, or by the watch or zone offered.
+EntryQuestion SightForm::time_question() {
+  return {3, [this] { return screen_text(time_prompt); },
+          [this](const std::string& a) {
+            const KeptTime k = read_kept_time(a, offered_keeping, near);
+            if (!k.utc) return screen_text(k.refusal);
+            const auto why = almanac.refusal("SUN", *k.utc, 0.0);
+            return why ? screen_text(*why) : std::string();
+          },
+          [this](const std::string& a) {
+            const KeptTime kept_time = read_kept_time(a, offered_keeping, near);
+            s.obs.utc = *kept_time.utc;
+            s.time_typed.clear();
+            s.time_kept.clear();
+            if (kept_time.keeping.kind != TimeKeeping::Kind::utc) {
+              s.time_typed = kept_time.time_typed;
+              s.time_kept = time_kept_text(kept_time.keeping);
+            }
+            // A round across 00:00 UTC: the date the time was taken on.
+            if (near && !same_date(*near, s.obs.utc)) {
+              if (on_other_date)
+                on_other_date("Taken as " + title_time_text(s.obs.utc) + ", the previous sight on " + date_text(*near));
+            }
+          }};
+}
+
+// The body: the almanac's name, or ? for one not known.
+EntryQuestion SightForm::body_question() {
+  return {4, [] { return std::string("Body (SUN, MOON, a planet or a star; ? not known)"); },
+          [this](const std::string& a) {
+            if (a.empty()) return std::string("The body is needed: SUN, MOON, VENUS, ... or a star's name");
+            if (a == unknown_body_name) return std::string();
+            return almanac.canonical_body(a) ? std::string() : refused(a, "in the almanac's catalogue");
+          },
+          [this](const std::string& a) {
+            s.obs.body = a == unknown_body_name ? std::string(unknown_body_name) : *almanac.canonical_body(a);
+            s.obs.limb = 0;
+            s.bearing_deg.reset();
+            s.bearing_true = false;
+          }};
+}
+
+// An unknown body's bearing: true, or by compass with the variation and the
+// deviation asked next, logged as the true bearing they give.
+EntryQuestion SightForm::bearing_question() {
+  return {
+      5, [] { return std::string("Bearing of the body: 250 T (true) or 250 C (compass); empty: none"); },
+      [](const std::string& a) { return a.empty() || typed_bearing(a) ? std::string() : refused(a, bearing_forms); },
+      [this](const std::string& a) {
+        const auto b = typed_bearing(a);
+        s.bearing_deg.reset();
+        if (b) {
+          s.bearing_deg = b->first;
+          s.bearing_true = b->second;
+        }
+      },
+      [this] { return s.obs.body != unknown_body_name; }};
+}
+
+// The variation of a compass bearing.
+EntryQuestion SightForm::variation_question() {
+  return {11, [] { return std::string("Variation, degrees, E or W"); },
+          [](const std::string& a) { return angle_refusal(a, AngleKind::variation); },
+          [this](const std::string& a) { compass_correction_deg = *read_angle(a, AngleKind::variation).degrees; },
+          [this] { return s.obs.body != unknown_body_name || !s.bearing_deg || s.bearing_true; }};
+}
+
+// The deviation of a compass bearing: the true bearing taken.
+EntryQuestion SightForm::deviation_question() {
+  return {13, [] { return std::string("Deviation, degrees, E or W"); },
+          [](const std::string& a) { return angle_refusal(a, AngleKind::variation); },
+          [this](const std::string& a) {
+            const double true_bearing =
+                *s.bearing_deg + compass_correction_deg + *read_angle(a, AngleKind::variation).degrees;
+            s.bearing_deg = orb::to_360(true_bearing);
+            s.bearing_true = true;
+          },
+          [this] { return s.obs.body != unknown_body_name || !s.bearing_deg || s.bearing_true; }};
+}
+
+// The limb of the Sun or the Moon.
+EntryQuestion SightForm::limb_question() {
+  return {5, [] { return std::string("Limb, L (lower) or U (upper)"); },
+          [](const std::string& a) {
+            return a == "L" || a == "l" || a == "U" || a == "u" ? std::string() : refused(a, "L or U");
+          },
+          [this](const std::string& a) { s.obs.limb = a == "L" || a == "l" ? 'L' : 'U'; },
+          [this] { return s.obs.body != "SUN" && s.obs.body != "MOON"; }};
+}
+
+// The height of eye, or the horizon that needs none.
+EntryQuestion SightForm::eye_question() {
+  return {6, [this] { return "Height of eye, feet; A artificial horizon, B bubble" + kept(offered, before_eye); },
+          [this](const std::string& a) {
+            if (a.empty() && offered) return std::string();
+            if (horizon_answer(a)) return std::string();
+            return number_within(a, eye_limit.least, eye_limit.most)
+                       ? std::string()
+                       : refused(a, "a height from " + limit_range(eye_limit) + " feet, A or B");
+          },
+          [this](const std::string& a) {
+            s.obs.eye_ft = before.eye_ft;
+            s.obs.horizon = Horizon::sea;
+            s.sigma_min = LoggedSight{}.sigma_min;
+            if (a.empty()) {
+              s.obs.horizon = before.horizon;
+            } else if (const auto h = horizon_answer(a)) {
+              s.obs.horizon = *h;
+            } else {
+              s.obs.eye_ft = *decimal_number(a);
+            }
+            if (s.obs.horizon == Horizon::bubble) s.sigma_min = bubble_sigma_min;
+          }};
+}
+
+// The index error, on or off the arc.
+EntryQuestion SightForm::index_error_question() {
+  return {7,
+          [this] {
+            return "Index error, minutes: 2.0 on or 1.5 off the arc" + kept(true, index_error_text(before.ie_min));
+          },
+          [](const std::string& a) {
+            return a.empty() || index_error(a)
+                       ? std::string()
+                       : refused(a, "an index error such as 2.0 on, 1.5 off or -1.5 (off), within " +
+                                        limit_figure(index_error_limit.most) + "'");
+          },
+          [this](const std::string& a) { s.obs.ie_min = a.empty() ? before.ie_min : *index_error(a); }};
+}
+
+// The air's temperature, for the refraction.
+EntryQuestion SightForm::temperature_question() {
+  return {8,
+          [this] {
+            return "Air temperature, \xF8"
+                   "C" +
+                   kept(true, fixed_text(before.temp_c, 1));
+          },
+          [](const std::string& a) {
+            return a.empty() || number_within(a, temperature_limit.least, temperature_limit.most)
+                       ? std::string()
+                       : refused(a, "a temperature from " + limit_range(temperature_limit) +
+                                        " \xF8"
+                                        "C");
+          },
+          [this](const std::string& a) { s.obs.temp_c = a.empty() ? before.temp_c : *decimal_number(a); }};
+}
+
+// The air's pressure, for the refraction.
+EntryQuestion SightForm::pressure_question() {
+  return {9, [this] { return "Air pressure, hPa" + kept(true, fixed_text(before.pressure_hpa, 0)); },
+          [](const std::string& a) {
+            return a.empty() || number_within(a, pressure_limit.least, pressure_limit.most)
+                       ? std::string()
+                       : refused(a, "a pressure from " + limit_range(pressure_limit) + " hPa");
+          },
+          [this](const std::string& a) { s.obs.pressure_hpa = a.empty() ? before.pressure_hpa : *decimal_number(a); }};
+}
+
+// Hs, or twice it off an artificial horizon.
+EntryQuestion SightForm::altitude_question() {
+  return {10,
+          [this] {
+            return std::string(s.obs.horizon == Horizon::artificial
+                                   ? "Sextant reading, body to reflection (twice the altitude: 81 09.6)"
+                                   : "Sextant altitude Hs (41 34.8, 41:34.8 or 41.58)");
+          },
+          [this](const std::string& a) {
+            const AngleReading r = read_angle(a, AngleKind::arc);
+            if (!r.degrees) return screen_text(r.refusal);
+            if (s.obs.horizon == Horizon::artificial) {
+              const auto why = horizon_reading_refusal(Horizon::artificial, *r.degrees);
+              return why ? screen_text(*why) : std::string();
+            }
+            return *r.degrees >= 0 && *r.degrees <= 90 ? std::string() : refused(a, "an altitude from 0 to 90 degrees");
+          },
+          [this](const std::string& a) {
+            const AngleReading r = read_angle(a, AngleKind::arc);
+            s.obs.hs_deg = *r.degrees;
+            hs_text = hs_text_of(r, a);
+          }};
 }
 
 LoggedSight SightForm::sight() const {

@@ -46,6 +46,18 @@ class SightForm {
   [[nodiscard]] const std::string& hs_as_typed() const { return hs_text; }
 
  private:
+  EntryQuestion time_question();
+  EntryQuestion body_question();
+  EntryQuestion bearing_question();
+  EntryQuestion variation_question();
+  EntryQuestion deviation_question();
+  EntryQuestion limb_question();
+  EntryQuestion eye_question();
+  EntryQuestion index_error_question();
+  EntryQuestion temperature_question();
+  EntryQuestion pressure_question();
+  EntryQuestion altitude_question();
+
   const Almanac& almanac;
   const LoggedSight* previous;
   std::optional<double> course_deg, speed_kn;

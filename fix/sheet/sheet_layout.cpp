@@ -18,11 +18,6 @@ constexpr double margin_share = 0.15;
 constexpr double spacings[] = {1, 2, 5, 10, 15, 20, 30, 60, 120, 300, 600, 1200, 1800, 3600, 5400};
 constexpr double most_lines = 12;
 
-SheetPoint along(SheetPoint p, double direction_deg, double length) {
-  const double a = direction_deg * orb::degree;
-  return {p.x + length * std::sin(a), p.y + length * std::cos(a)};
-}
-
 bool earlier(const UtcTime& a, const UtcTime& b) {
   return std::tie(a.year, a.month, a.day, a.hour, a.minute, a.second) <
          std::tie(b.year, b.month, b.day, b.hour, b.minute, b.second);

@@ -31,16 +31,18 @@ SheetPosition SheetProjection::to_position(SheetPoint p) const {
   return {lat, lon};
 }
 
+SheetPoint along(SheetPoint p, double direction_deg, double length) {
+  const double a = direction_deg * orb::degree;
+  return {p.x + length * std::sin(a), p.y + length * std::cos(a)};
+}
+
 double SheetProjection::scale_at(double lat_n) const {
   const double lat = std::clamp(lat_n, -polar_limit_deg, polar_limit_deg);
   return cos_lat0_ / orb::cosd(lat);
 }
 
 SheetPoint SheetProjection::offset(double lat_n, double lon_w, double direction_deg, double distance_nm) const {
-  const SheetPoint from = to_sheet(lat_n, lon_w);
-  const double k = scale_at(lat_n) * distance_nm;
-  const double a = direction_deg * orb::degree;
-  return {from.x + k * std::sin(a), from.y + k * std::cos(a)};
+  return along(to_sheet(lat_n, lon_w), direction_deg, scale_at(lat_n) * distance_nm);
 }
 
 }  // namespace orbfix

@@ -21,6 +21,10 @@ struct SheetPoint {
   double y = 0;  // nautical miles north of the sheet's centre
 };
 
+// The point `length` sheet units from `p` in the true direction
+// `direction_deg` (0 up the sheet, 90 to the right).
+SheetPoint along(SheetPoint p, double direction_deg, double length);
+
 struct SheetPosition {
   double lat_n = 0;  // degrees, north positive
   double lon_w = 0;  // degrees, west positive

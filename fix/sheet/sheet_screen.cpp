@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "common/angles.hpp"
 #include "common/cp437.hpp"
+#include "fix/model/ellipse.hpp"
 #include "fix/sheet/sheet_layout.hpp"
 #include "fix/sheet/sheet_text.hpp"
 #include "fix/text/angle_text.hpp"
@@ -158,14 +158,8 @@ void draw_sheet(orb::Screen& screen, const FixResult& fix, ScreenArea area, cons
   if (layout.fix && fix.ellipse95) {
     const Ellipse& e = *fix.ellipse95;
     if (e.major_nm * p.cells_per_nm > 1.5) {
-      const double t = e.major_deg * orb::degree;
-      for (int i = 0; i < 96; ++i) {
-        const double u = 2 * std::numbers::pi * i / 96;
-        const double along = e.major_nm * std::cos(u);
-        const double across = e.minor_nm * std::sin(u);
-        p.put({layout.fix->x + along * std::sin(t) + across * std::cos(t),
-               layout.fix->y + along * std::cos(t) - across * std::sin(t)},
-              sheet_glyph::ellipse, pal.ellipse, bg);
+      for (const NorthEast& q : ellipse_outline(e, 96, false)) {
+        p.put({layout.fix->x + q.east, layout.fix->y + q.north}, sheet_glyph::ellipse, pal.ellipse, bg);
       }
     }
   }

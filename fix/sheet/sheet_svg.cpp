@@ -5,13 +5,14 @@
 #include <cstdio>
 #include <limits>
 #include <map>
-#include <numbers>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "common/angles.hpp"
 #include "common/utf8_text.hpp"
+#include "fix/model/ellipse.hpp"
+#include "fix/model/fix_summary.hpp"
 #include "fix/sheet/label_placement.hpp"
 #include "fix/sheet/sheet_layout.hpp"
 #include "fix/sheet/sheet_text.hpp"
@@ -117,16 +118,10 @@ std::string current_label_text(const Current& c) {
 double baseline_in(const LabelBox& b, double size) { return b.y1 - 0.22 * size; }
 
 // The outline of the 95 % ellipse on the page, as a closed polygon.
-std::vector<std::pair<double, double>> ellipse_outline(const Page& p, const Ellipse& e, double x, double y) {
-  const double rx = e.major_nm * p.mm_per_nm, ry = e.minor_nm * p.mm_per_nm;
-  const double turn = (e.major_deg - 90) * orb::degree;
+std::vector<std::pair<double, double>> ellipse_on_page(const Page& p, const Ellipse& e, double x, double y) {
   std::vector<std::pair<double, double>> out;
-  constexpr int points = 72;
-  for (int k = 0; k <= points; ++k) {
-    const double t = 2 * std::numbers::pi * k / points;
-    const double u = rx * std::cos(t), v = ry * std::sin(t);
-    out.emplace_back(x + u * std::cos(turn) - v * std::sin(turn), y + u * std::sin(turn) + v * std::cos(turn));
-  }
+  for (const NorthEast& q : ellipse_outline(e, 72, true))
+    out.emplace_back(x + q.east * p.mm_per_nm, y - q.north * p.mm_per_nm);
   return out;
 }
 
@@ -196,7 +191,7 @@ void mark_drawn_for_labels(Page& p, const FixResult& fix) {
     point(*l.fix, 3.0);  // the ring of 2.6 mm and its stroke
     const double x = p.px(l.fix->x), y = p.py(l.fix->y);
     if (fix.ellipse95) {
-      const auto outline = ellipse_outline(p, *fix.ellipse95, x, y);
+      const auto outline = ellipse_on_page(p, *fix.ellipse95, x, y);
       for (std::size_t k = 1; k < outline.size(); ++k) {
         lp.avoid_line(outline[k - 1].first, outline[k - 1].second, outline[k].first, outline[k].second, 0.4);
       }
@@ -356,9 +351,10 @@ std::vector<std::string> ap_labels(const Page& p) {
         for (const std::size_t j : found->second) {
           if (j <= i || taken[j]) continue;
           const PlottedSight& b = sights[j];
-          const bool near = a.ap_on_sheet ? std::hypot(a.ap.x - b.ap.x, a.ap.y - b.ap.y) * p.mm_per_nm < 1.0
-                                          : std::fabs(a.ap_range_nm - b.ap_range_nm) < 5 &&
-                                                std::fabs(orb::to_180(a.ap_bearing_deg - b.ap_bearing_deg)) < 2;
+          const bool near = a.ap_on_sheet
+                                ? std::hypot(a.ap.x - b.ap.x, a.ap.y - b.ap.y) * p.mm_per_nm < 1.0
+                                : std::fabs(a.ap_range_nm - b.ap_range_nm) < 5 &&
+                                      std::fabs(orb::angle_difference(a.ap_bearing_deg, b.ap_bearing_deg)) < 2;
           if (near) same.push_back(j);
         }
       }
@@ -561,31 +557,43 @@ void draw_legend(Page& p, const FixResult& fix) {
     p.text(x, y, s, size, colour, a);
     y += size * 1.45;
   };
+  // A text in rows of about `width` characters, broken at a blank where
+  // there is one and never inside a character.
+  auto wrapped_row = [&](std::string_view rest, std::size_t width, double size, std::string_view colour) {
+    while (!rest.empty() && y < page_height - 6) {
+      const std::size_t fits = orb::utf8_prefix(rest, width).size();
+      std::size_t cut = fits == rest.size() ? fits : rest.rfind(' ', fits);
+      if (cut == std::string_view::npos || cut == 0) cut = std::max<std::size_t>(fits, 1);
+      row(std::string(rest.substr(0, cut)), size, colour);
+      rest.remove_prefix(std::min(rest.size(), cut + (cut < rest.size() && rest[cut] == ' ' ? 1 : 0)));
+    }
+  };
+  // The fix's facts in the words of the report and the screen, directions
+  // in three figures.
+  const FixSummary summary = fix_summary(fix, 0);
+  const auto fact = [&](const std::optional<std::string>& line) {
+    if (line) wrapped_row(*line, 38, 2.6, ink);
+  };
   if (fix.has_fix) {
     row(std::string(fix.running ? "R FIX " : "FIX ") + sheet_date_text(fix.fix_utc) + " " +
             clock_seconds_text(fix.fix_utc) + " UTC",
         3.4, red, " font-weight=\"bold\"");
     row(latitude_text(fix.lat_n, degree) + " " + longitude_text(fix.lon_w, degree), 3.0, red);
-    if (fix.ellipse95) {
-      row("95 % ellipse " + fixed_text(fix.ellipse95->major_nm, 1) + " x " + fixed_text(fix.ellipse95->minor_nm, 1) +
-          " nm, major axis " + three_figures(fix.ellipse95->major_deg));
-    }
-    if (fix.rms_nm) row("Residuals' rms " + fixed_text(*fix.rms_nm, 1) + " nm");
+    fact(summary.ellipse);
+    fact(summary.scatter);
     if (fix.common_error && fix.plain_fix) {
       row("Common error " + signed_text(fix.common_error->min, 1) + "' allowed for (PLAIN FIX: the small cross)");
     } else if (fix.common_error) {
       row("Common error " + signed_text(fix.common_error->min, 1) + "' (not allowed for)");
     }
-    row("From DR " + three_figures(fix.from_dr_course_deg) + " " + fixed_text(fix.from_dr_distance_nm, 1) + " nm");
+    fact(summary.from_dr);
   } else {
     row("NO FIX: one line of position", 3.2, red, " font-weight=\"bold\"");
     if (!fix.sights.empty())
       row(sheet_date_text(fix.fix_utc) + " " + clock_seconds_text(fix.fix_utc) + " UTC", 3.0, red);
   }
-  if (fix.running) {
-    row("Run " + three_figures(fix.course_deg) + " at " + fixed_text(fix.speed_kn, 1) + " kn");
-  }
-  if (!fix.almanac.empty()) row("Almanac: " + fix.almanac);
+  fact(summary.run);
+  if (!fix.almanac.empty()) fact(summary.almanac);
   y += 2;
   // The number, the body (16 characters), the time to the second, then the
   // figures right-aligned: each column clear of the next at its widest.
@@ -673,16 +681,7 @@ void draw_legend(Page& p, const FixResult& fix) {
       row("and " + std::to_string(fix.warnings.size() - shown + 1) + " more", 2.2, red);
       break;
     }
-    // Wrapped at about 44 characters a row, at a blank where there is one,
-    // and never inside a character.
-    std::string_view rest = w;
-    while (!rest.empty() && y < page_height - 6) {
-      const std::size_t fits = orb::utf8_prefix(rest, 44).size();
-      std::size_t cut = fits == rest.size() ? fits : rest.rfind(' ', fits);
-      if (cut == std::string_view::npos || cut == 0) cut = std::max<std::size_t>(fits, 1);
-      row(std::string(rest.substr(0, cut)), 2.2, red);
-      rest.remove_prefix(std::min(rest.size(), cut + (cut < rest.size() && rest[cut] == ' ' ? 1 : 0)));
-    }
+    wrapped_row(w, 44, 2.2, red);
   }
   p.svg += "</g>\n";
 }

@@ -31,6 +31,10 @@ TEST(AngleText, EveryKindInTheNavigatorsForm) {
   EXPECT_EQ(altitude_text(41.58), "41\u00b034.8'");
   EXPECT_EQ(altitude_text(-0.205), "-00\u00b012.3'");
   EXPECT_EQ(altitude_text(-0.0004), "00\u00b000.0'");
+  // How far below the horizon: the size in whole minutes, with the carry.
+  EXPECT_EQ(arc_size_text(-25.2317), "25\u00b014'");
+  EXPECT_EQ(arc_size_text(-0.9999), "1\u00b000'");
+  EXPECT_EQ(arc_size_text(13.4383), "13\u00b026'");
   EXPECT_EQ(minutes_text(-2.91 / 60, true), "-2.9'");
   EXPECT_EQ(minutes_text(15.74 / 60, true), "+15.7'");
   EXPECT_EQ(fixed_text(-0.04, 1), "0.0");

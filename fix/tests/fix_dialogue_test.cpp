@@ -179,7 +179,7 @@ TEST_F(FixDialogue, ASightTakenOutAndTheRunAndTimeTypedGiveTheRunningFix) {
   write_log({built(*a, 2, "SUN", morning, truth_lat(morning), fix_lon, 33.0, 118.0, 'L'), bad,
              built(*a, 4, "SUN", noon, truth_lat(noon), fix_lon, 33.5, 118.3, 'L'),
              built(*a, 5, "MOON", later, truth_lat(later), fix_lon, 33.6, 118.3, 'U')});
-  const RunResult r = run(std::string(keys::down) + " C0\r12\r\rT1991-06-15T20:00:00Z\rF" + esc + esc);
+  const RunResult r = run(std::string(keys::down) + " C0\r12\r\r\r\rT1991-06-15T20:00:00Z\rF" + esc + esc);
   // After Space the sight of line 3 is out: no mark, "no"; the others are
   // numbered 1, 2, 3 as on the sheet.
   const orb::Screen& list = frame_with(r, list_top + 1, "  -  3");
@@ -190,7 +190,7 @@ TEST_F(FixDialogue, ASightTakenOutAndTheRunAndTimeTypedGiveTheRunningFix) {
   EXPECT_EQ(fix.row_trimmed(1), " R FIX  1991-06-15 20:00:00 UTC   33\xF8"
                                 "30.0'N 118\xF8"
                                 "24.0'W");
-  EXPECT_NE(fix.row_trimmed(3).find("Run: 000.0\xF8 at 12.0 kn"), std::string::npos) << fix.row_trimmed(3);
+  EXPECT_TRUE(shows(fix, "Run: course 000\xF8, speed 12.0 kn"));
   std::vector<std::string> lines;
   for (int row = list_top; row < list_top + 3; ++row) lines.push_back(fix.row_trimmed(row).substr(0, 9));
   EXPECT_EQ(lines, (std::vector<std::string>{"   1  2  ", "   2  4  ", "   3  5  "}));
@@ -221,15 +221,16 @@ TEST_F(FixDialogue, TheBarScrollsThroughALongList) {
 TEST_F(FixDialogue, BadRunAndTimeEntriesAreAskedAgain) {
   write_log(stars_from_the_truth(3));
   const std::string long_line(200, '9');
-  const RunResult r =
-      run(std::string("C400\r1e309\r" + long_line + "\r90\r-3\rnan\r5\r\rTyesterday\r\r" + std::string(esc)) + "Y");
-  EXPECT_EQ(r.beeps, 6);
+  const RunResult r = run(
+      std::string("C400\r1e309\r" + long_line + "\r90\r-3\rnan\r5\r0\r\r\r\rTyesterday\r\r" + std::string(esc)) + "Y");
+  EXPECT_EQ(r.beeps, 7);
   // The long answer is gone with its refusal: the rows it ran into are blank.
   const orb::Screen& speed = frame_with(r, 7, " Speed made good, knots?");
   EXPECT_EQ(speed.row_trimmed(6), "");
   EXPECT_EQ(speed.row_trimmed(8), "");
   EXPECT_TRUE(any_frame_shows(r, "\"400\" is not a true direction from 000\xF8 to 360\xF8"));
   EXPECT_TRUE(any_frame_shows(r, "\"-3\" is not a speed from 0 to 60 knots"));
+  EXPECT_TRUE(any_frame_shows(r, "\"0\" is not a standard error over 0 and up to 45 degrees"));
   EXPECT_TRUE(any_frame_shows(r, "\"yesterday\" is not a time (YYYY-MM-DDTHH:MM:SSZ)"));
   EXPECT_EQ(r.frames.back().row_trimmed(22), " Run: course 090.0\xF8 at 5.0 kn    Fix time: the latest sight's");
   EXPECT_EQ(r.ending, RunResult::Ending::ended);
@@ -360,27 +361,58 @@ TEST_F(FixDialogue, EscOnAnEmptyAnswerGoesBackAQuestion) {
   EXPECT_NE(r.ending, RunResult::Ending::ended);  // the question waits for its answer
 }
 
-// Every screen's questions are left with Esc, back to the list with
-// nothing written; on the list Esc asks before it ends, N stays, Q ends at
-// once.
-TEST_F(FixDialogue, EscLeavesEveryScreenAndTheListAsksBeforeItEnds) {
+// Every screen's questions, as in every program of the suite: Esc on an
+// answer typed clears it, Esc on an empty answer goes back to the question
+// before (asked again on a blank row), and from the first question to the
+// list (through the screen it was asked from); nothing is written or
+// logged. On the list Esc asks before it ends, N stays, Q ends at once.
+TEST_F(FixDialogue, EscClearsAnAnswerThenGoesBackAQuestionOnEveryScreen) {
   write_log(stars_from_the_truth(2));
   const std::string log = read_file("SightLog.csv");
-  // The keys, then Esc back to the list (twice from the DR, its second question).
-  for (const std::string keys :
-       {"M\x1b", "K\x1b", "A\x1b", "G\x1b", "Y\x1b", "L\x1b", "M1991-06-15\r\x1b\x1b", "K\r\r\x1b\x1b\x1b"}) {
-    const RunResult r = run(keys + esc + "N" + "Q");
-    EXPECT_EQ(r.ending, RunResult::Ending::ended) << keys;
-    EXPECT_TRUE(any_frame_shows(r, "End ORBFIX? (Y/N)")) << keys;
-    const orb::Screen& last = r.frames.back();
-    EXPECT_EQ(last.row_trimmed(1), " ORBFIX  The fix from several sights") << keys;
+  struct Case {
+    std::string keys;     // from the list to the question asked
+    int row;              // the question's row
+    int before_row;       // the row of the question before it; 0: it is the first
+    int screens_between;  // screens between it and the list (the plot, the fix)
+  };
+  const Case cases[] = {
+      {"M1991-06-15\r", 8, 6, 0}, {"K\r", 7, 5, 0},          {"A\r", 9, 5, 0},          {"G", 5, 0, 0},
+      {"Y\r", 7, 5, 0},           {"L\r", 7, 5, 0},          {"C90\r", 7, 5, 0},        {"T", 6, 0, 0},
+      {"N03:35\r", 4, 3, 0},      {"O\r", 5, 3, 0},          {"X03:40\r", 5, 3, 0},     {"PS", list_bottom, 0, 1},
+      {"PP", list_bottom, 0, 1},  {"FS", list_bottom, 0, 1}, {"FX", list_bottom, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const RunResult r = run(c.keys + "zz" + esc + esc + (c.before_row != 0 ? esc : "") +
+                            std::string(static_cast<std::size_t>(c.screens_between), '\x1b') + esc + "N" + "Q");
+    EXPECT_EQ(r.ending, RunResult::Ending::ended);
+    // The frame with the answer typed, then each Esc's.
+    std::size_t typed = 0;
+    for (std::size_t i = 0; i < r.frames.size(); ++i) {
+      if (r.frames[i].row_trimmed(c.row).ends_with("? zz")) typed = i;
+    }
+    ASSERT_NE(typed, 0u) << r.frames.back().row_trimmed(c.row);
+    ASSERT_LT(typed + 3, r.frames.size());
+    const std::string prompt = r.frames[typed].row_trimmed(c.row);
+    EXPECT_EQ(r.frames[typed + 1].row_trimmed(c.row), prompt.substr(0, prompt.size() - 3));
+    std::size_t after = typed + 2;
+    if (c.before_row != 0) {
+      const orb::Screen& back = r.frames[after++];
+      EXPECT_TRUE(back.row_trimmed(c.before_row).ends_with("?")) << back.row_trimmed(c.before_row);
+      EXPECT_EQ(back.row_trimmed(c.row), "");
+    }
+    after += static_cast<std::size_t>(c.screens_between);
+    EXPECT_EQ(r.frames[after].row_trimmed(1), " ORBFIX  The fix from several sights");
+    EXPECT_TRUE(any_frame_shows(r, "End ORBFIX? (Y/N)"));
+    EXPECT_EQ(read_file("SightLog.csv"), log);
+    for (const auto& f : std::filesystem::directory_iterator(".")) {
+      EXPECT_EQ(f.path().filename(), "SightLog.csv");
+    }
   }
-  EXPECT_EQ(read_file("SightLog.csv"), log);
-  EXPECT_FALSE(std::filesystem::exists("AlmanacPages.pdf"));
-  // F, then the sheet's name asked by S and left: nothing written.
-  const RunResult s = run(std::string("S") + esc + "Q");
-  EXPECT_FALSE(std::filesystem::exists("FixSheet.svg"));
-  EXPECT_EQ(s.ending, RunResult::Ending::ended);
+  // W shows the working until Esc (R's run screen: below).
+  const RunResult w = run(std::string("W") + esc + esc + "N" + "Q");
+  EXPECT_TRUE(any_frame_shows(w, "The working of line 2"));
+  EXPECT_EQ(w.frames.back().row_trimmed(1), " ORBFIX  The fix from several sights");
 }
 
 // The fix screen's worst case: sights on log lines past 100,000, a wrong
@@ -492,7 +524,8 @@ TEST_F(FixDialogue, AWatchTimeAndAnArtificialHorizonAreLoggedAsKept) {
                           "N19:40:12\rvega\r\r\r\r\r62 30.0\r\r\rY " +
                           std::string(esc));
   EXPECT_EQ(r.beeps, 1);
-  EXPECT_TRUE(any_frame_shows(r, "131.0 is past a sextant's arc: artificial-horizon readings 0 to 130 degrees"));
+  EXPECT_TRUE(any_frame_shows(r, "131\xF8"
+                                 "00.0' is past a sextant's arc: artificial-horizon readings 0\xF8 to 130\xF8"));
   EXPECT_TRUE(any_frame_shows(r, "Time by the watch 12 s fast"));
   EXPECT_TRUE(any_frame_shows(r, "Dip: none (artificial horizon)"));
   const std::string log = read_file("SightLog.csv");
@@ -620,7 +653,7 @@ TEST_F(FixDialogue, TheBadLinesAreCountedShownAndPaged) {
   for (int i = 0; i < 25; ++i) bad += (i ? "\n" : "") + std::string("1991-06-15T03:40:00Z,SIRUS,,9,30,33.7,118.1,,,,");
   write_log(stars_from_the_truth(2), bad);
   const std::string page_down(keys::page_down);
-  const RunResult r = run("B" + page_down + esc + "F" + page_down + esc + esc);
+  const RunResult r = run("B" + page_down + esc + "F" + page_down + page_down + esc + esc);
   EXPECT_EQ(r.frames.front().row_trimmed(2), " SightLog.csv: 2 usable sights, 25 lines left out (B shows them)");
   const orb::Screen& bad_lines = frame_with(r, 1, " Lines of SightLog.csv left out");
   EXPECT_EQ(bad_lines.row_trimmed(list_top), " SightLog.csv line 4: body \"SIRUS\" is not in the catalogue");
@@ -630,7 +663,7 @@ TEST_F(FixDialogue, TheBadLinesAreCountedShownAndPaged) {
   EXPECT_EQ(bad_end.row_trimmed(22), " Lines 10-25 of 25   more: PgUp");
   // The fix's last page: its own warning after the lines left out, the
   // table's header kept above.
-  const orb::Screen& fix_end = r.frames[5];
+  const orb::Screen& fix_end = r.frames[6];
   EXPECT_EQ(fix_end.row_trimmed(1).rfind(" FIX  ", 0), 0u) << fix_end.row_trimmed(1);
   EXPECT_EQ(fix_end.row_trimmed(list_top - 1).rfind("  No  Line  Body", 0), 0u);
   EXPECT_TRUE(shows(fix_end, "  two sights: the fix is exactly determined"));
@@ -856,7 +889,8 @@ TEST_F(FixDialogue, TheHistoryGivesThePersonalErrorOverTheRounds) {
   const RunResult r = run("HP " + std::string(esc) + esc);
   const orb::Screen& table = frame_with(r, 1, " VOYAGE HISTORY  2 rounds");
   // The report's table one column to the left, clear of the last column.
-  EXPECT_EQ(table.row_trimmed(list_top - 1), history_heading());
+  EXPECT_EQ(table.row_trimmed(list_top - 1),
+            "  No  From (UTC)   To     Sights  Fix                   Ellipse  Common  sigma0");
   for (int row : {list_top, list_top + 1}) {
     const std::string line = table.row_trimmed(row);
     EXPECT_NE(line.find("+2.0'"), std::string::npos) << line;
@@ -921,6 +955,30 @@ TEST_F(FixDialogue, ALunarDistanceGivesTheTime) {
   EXPECT_TRUE(shows(result, "the lunar gives 00:1"));
 }
 
+// Every question of a time or a date shows its example on the log's own
+// date, and a time alone is read as the instant nearest the latest sight.
+TEST_F(FixDialogue, TheQuestionsExamplesAreOnTheLogsDate) {
+  write_log(stars_seen(*program_almanac(), UtcTime{2024, 9, 22, 19, 38, 0}, 36.0, 15.0, 36.0, 15.0, 2));
+  const std::string time = "Time, UTC (2024-09-22T19:30:00Z or 19:30:00)";
+  for (const auto& [key, prompt] : {
+           std::pair{"K", time},
+           std::pair{"A", time},
+           std::pair{"L", time},
+           std::pair{"O", time},
+           std::pair{"X", std::string("Time of the distance by the watch (2024-09-22T19:30:00)")},
+           std::pair{"M", std::string("Date, UTC (2024-09-22)")},
+           std::pair{"G", std::string("Date, UTC (2024-09-22)")},
+           std::pair{"Y", std::string("First day, UTC (2024-09-22)")},
+           std::pair{"T", std::string("Fix time, UTC (2024-09-22T21:00:00Z or 21:00)")},
+           std::pair{"N", std::string("Time, UTC (2024-09-22T19:40:30Z or 19:40:30)")},
+       }) {
+    EXPECT_TRUE(any_frame_shows(run(std::string(key) + esc + esc + "N" + "Q"), prompt)) << key;
+  }
+  // 05:00 alone, 9 h 21 min after the latest sight: the next morning's.
+  const RunResult k = run("K05:00\r\r\r\r090\r\r" + std::string(esc) + esc + "N" + "Q");
+  EXPECT_TRUE(any_frame_shows(k, "Compass check  2024-09-23T05:00:00Z"));
+}
+
 TEST_F(FixDialogue, TheCompassCheckAgainstTheSun) {
   write_log(stars_from_the_truth(4));
   const RunResult r =
@@ -966,9 +1024,12 @@ TEST_F(FixDialogue, TheAmplitudeOfTheSettingSun) {
 // from 12:00, pressure 0) at 19:54:00.3 UTC.
 TEST_F(FixDialogue, TheNoonOfATypedDayAndDr) {
   write_log(stars_from_the_truth(4));
-  const RunResult r = run("M\ryesterday\r1991-06-15\r33.5\r118.4\r" + std::string(esc) + esc);
-  EXPECT_EQ(r.beeps, 2);
-  EXPECT_TRUE(any_frame_shows(r, "The date is needed: no Sun sight"));
+  // Enter for the latest Sun sight's noon: there is none, which is said
+  // until a key goes back to the list; then the day typed.
+  const RunResult r = run("M\rxMyesterday\r1991-06-15\r33.5\r118.4\r" + std::string(esc) + esc);
+  EXPECT_EQ(r.beeps, 1);
+  const orb::Screen& none = frame_with(r, 8, " There is no Sun sight in the log, so no noon of the latest one");
+  EXPECT_EQ(none.row_trimmed(help_row), " Any key Back to the list");
   EXPECT_TRUE(any_frame_shows(r, "\"yesterday\" is not a date (YYYY-MM-DD)"));
   EXPECT_NE(r.frames.front().row_trimmed(list_bottom + 1).find("M Noon"), std::string::npos);
   const orb::Screen& noon = frame_with(r, 1, " Local apparent noon  1991-06-15T19:5");
@@ -1015,7 +1076,7 @@ TEST_F(FixDialogue, ThePrintedPagesAreWrittenAsPdf) {
 // with the run typed on the list: the noon position, the shot left out.
 TEST_F(FixDialogue, TheNoonPositionFromTheLogsSunShots) {
   std::filesystem::copy_file(std::string(ORBFIX_TRUTH_DATA) + "/noon_series.csv", "SightLog.csv");
-  const RunResult r = run("C45\r12\r\rM\r" + std::string(keys::page_down) + esc + esc);
+  const RunResult r = run("C45\r12\r\r\r\rM\r" + std::string(keys::page_down) + esc + esc);
   EXPECT_EQ(r.beeps, 0);
   const orb::Screen& noon = frame_with(r, 1, " Local apparent noon  2023-03-15T13:48:2");
   EXPECT_EQ(noon.row_trimmed(list_top + 1)
@@ -1061,6 +1122,10 @@ TEST_F(FixDialogue, ARunOfShotsIsShownAndLoggedAsOneSight) {
   // The six columns after the note (horizon .. personal_error_min) empty.
   for (std::string l; std::getline(body, l);) padded += l + ",,,,,,,,,,,,,,,\n";
   std::ofstream("SightLog.csv") << padded;
+  // Esc leaves the run's screen with nothing logged.
+  r = run(std::string(keys::home) + "R" + esc + "Q");
+  EXPECT_TRUE(any_frame_shows(r, "A run of 6 shots of DENEB"));
+  EXPECT_EQ(read_file("SightLog.csv"), padded);
   r = run(keys_to_log + "F" + esc + "Q");
   EXPECT_TRUE(any_frame_shows(r, "Line 10 logged: the run of 6 shots as one sight"));
   EXPECT_TRUE(any_frame_shows(r, "lines 2,3,4,5,6,7 are taken as their run's sight, line 10"));

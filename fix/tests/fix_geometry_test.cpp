@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "fix/model/ellipse.hpp"
 #include "fix/model/fix_solver.hpp"
@@ -118,6 +119,31 @@ TEST(Ellipse, RotatedCovarianceAndRefusedMatrices) {
   EXPECT_NEAR(west->major_deg, 150.0, 1e-9);
   EXPECT_FALSE(error_ellipse(Covariance{1, 2, 1}));  // not positive semi-definite
   EXPECT_FALSE(error_ellipse(Covariance{NAN, 0, 1}));
+}
+
+// Every point of the outline lies on the ellipse: in the frame of its
+// axes, (along / a)^2 + (across / b)^2 = 1; the first point is the end of
+// the major axis, and a closed outline ends where it began.
+TEST(Ellipse, TheOutlineLiesOnTheEllipseFromTheMajorAxisRound) {
+  Ellipse e;
+  e.major_nm = 3.0;
+  e.minor_nm = 1.2;
+  e.major_deg = 40.0;
+  const double c = std::cos(40 * rad), s = std::sin(40 * rad);
+  const std::vector<NorthEast> closed = ellipse_outline(e, 72, true);
+  ASSERT_EQ(closed.size(), 73u);
+  EXPECT_NEAR(closed[0].north, 3.0 * c, 1e-12);
+  EXPECT_NEAR(closed[0].east, 3.0 * s, 1e-12);
+  EXPECT_EQ(closed.back().north, closed.front().north);
+  EXPECT_EQ(closed.back().east, closed.front().east);
+  // A quarter of the way round: the end of the minor axis, 90 degrees on.
+  EXPECT_NEAR(closed[18].north, -1.2 * s, 1e-12);
+  EXPECT_NEAR(closed[18].east, 1.2 * c, 1e-12);
+  for (const NorthEast& q : closed) {
+    const double along = q.north * c + q.east * s, across = -q.north * s + q.east * c;
+    EXPECT_NEAR(along * along / 9.0 + across * across / 1.44, 1.0, 1e-12);
+  }
+  EXPECT_EQ(ellipse_outline(e, 96, false).size(), 96u);
 }
 
 bool has_warning(const FixResult& fix, const std::string& words) {

@@ -162,7 +162,7 @@ TEST(FixTerminal, ASightEnteredWithThePreviousValuesKept) {
 
   // East at 10 knots for the hour: 10' of departure, 10 / cos 33.7 deg
   // minutes of longitude, 117 deg 53.98' W.
-  s.send("C90\r10\r\rN04:45\rVEGA\r\r\r\r\r26\r");
+  s.send("C90\r10\r\r\r\rN04:45\rVEGA\r\r\r\r\r26\r");
   ASSERT_TRUE(s.wait_for("DR latitude [33\u00b042.0'N]?")) << s.screen_text();
   s.send("\r");
   ASSERT_TRUE(s.wait_for("DR longitude [117\u00b054.0'W]?")) << s.screen_text();

@@ -56,7 +56,7 @@ TEST(Horizon, ArtificialAndBubbleReduceAsTheAltitudeFromTheWater) {
   std::string all;
   for (const std::string& l : lines) all += l + "\n";
   for (const char* shown : {"Hs (artificial horizon: twice the altitude)", "Half of 125\u00b000.0'", "62\u00b030.0'",
-                            "Dip: none (artificial horizon)", "Note: artificial-horizon reading 125.0"}) {
+                            "Dip: none (artificial horizon)", "Note: artificial-horizon reading 125\u00b000.0'"}) {
     EXPECT_NE(all.find(shown), std::string::npos) << shown << "\n" << all;
   }
 }
@@ -101,8 +101,8 @@ TEST(Horizon, TheLogReadsAndRefusesTheHorizon) {
   EXPECT_DOUBLE_EQ(r.log->sights[1].obs.personal_error_min, 0.4);
   EXPECT_DOUBLE_EQ(r.log->sights[2].sigma_min, 1.5);
   ASSERT_EQ(r.log->problems.size(), 4u);
-  EXPECT_NE(r.log->problems[0].find("line 5: hs \"131\": 131.0 is past a sextant's arc: artificial-horizon "
-                                    "readings 0 to 130 degrees"),
+  EXPECT_NE(r.log->problems[0].find("line 5: hs \"131\": 131\u00b000.0' is past a sextant's arc: artificial-horizon "
+                                    "readings 0\u00b0 to 130\u00b0"),
             std::string::npos)
       << r.log->problems[0];
   EXPECT_NE(r.log->problems[1].find("line 6: hs \"95\" is outside 0 to 90 degrees"), std::string::npos);

@@ -206,7 +206,7 @@ def cases():
     wrong = "POLLUX" if five[5] != "POLLUX" else "PROCYON"
     rows[5] = logged_as(rows[5], wrong)
     out.append(("below_and_wrong", twilight, 36.0, 15.0, [rows],
-                {"below": 9, "below_deg": round(-jupiter), "wrong": 8, "wrong_logged": wrong, "truly": five[5]}))
+                {"below": 9, "below_deg": round(-jupiter), "below_min": round(-jupiter * 60), "wrong": 8, "wrong_logged": wrong, "truly": five[5]}))
     # Two twilights with a run of 12 kn on 070 and a current of 1 kn setting
     # 160 that the run leaves out: the evening's stars 11 hours before the
     # morning's, which alone make the morning's fix.

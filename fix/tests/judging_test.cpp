@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -193,9 +194,17 @@ TEST(JudgingTruthBuilt, ABodyBelowTheHorizonIsNeverUsedAndAWrongBodyIsNamed) {
     EXPECT_EQ(s.used, s.line != below && s.line != wrong) << s.line;
     if (s.line == below) {
       EXPECT_TRUE(s.below_horizon);
-      EXPECT_TRUE(has_warning(fix, "line " + std::to_string(below) + " (JUPITER 19:56:00): JUPITER is " +
-                                       std::to_string(c.expect["below_deg"].get<int>()) +
-                                       "\u00b0 below the horizon at the fix: wrong body or time?"));
+      // In degrees and minutes, the altitude at the fix within a minute of
+      // that at the truth.
+      bool named = false;
+      for (const int off : {-1, 0, 1}) {
+        const int arc = c.expect["below_min"].get<int>() + off;
+        char words[96];
+        std::snprintf(words, sizeof words, "JUPITER is %d\u00b0%02d' below the horizon at the fix", arc / 60, arc % 60);
+        named = named || has_warning(fix, "line " + std::to_string(below) + " (JUPITER 19:56:00): " + words +
+                                              ": wrong body or time?");
+      }
+      EXPECT_TRUE(named) << ::testing::PrintToString(fix.warnings);
     }
     if (s.line == wrong) {
       // The altitude of ANTARES logged as another star: ANTARES fits it.

@@ -66,7 +66,7 @@ TEST(Polaris, TheReportGivesALoggedPolarisSightsLatitude) {
   EXPECT_EQ(j["polaris"][0]["line"], 2);
   EXPECT_NEAR(j["polaris"][0]["lat_exact"].get<double>(), 33.5, 0.1 / 60);
   EXPECT_NEAR(j["polaris"][0]["lat_table"].get<double>(), 33.5, 0.3 / 60);
-  EXPECT_NE(j["polaris"][1]["refusal"].get<std::string>().find("Polaris is below the horizon at the DR"),
+  EXPECT_NE(j["polaris"][1]["refusal"].get<std::string>().find(" below the horizon at the DR: no latitude from it"),
             std::string::npos);
   std::ostringstream text, text_err;
   ASSERT_EQ(run_command({"--report", "--log", path, "--all"}, text, text_err), 0);
@@ -85,8 +85,11 @@ TEST(Polaris, BelowTheHorizonAtTheDrIsRefused) {
   o.body = "POLARIS";
   o.hs_deg = 5;
   const PolarisLatitude p = polaris_latitude(almanac, o, -10, 30);
-  EXPECT_NE(p.refusal.find("Polaris is below the horizon at the DR"), std::string::npos) << p.refusal;
-  EXPECT_NE(p.refusal.find("under -1 deg"), std::string::npos) << p.refusal;
+  // PyEphem: Polaris's airless altitude there then -10.4921 degrees, 10°29.5' below.
+  EXPECT_NEAR(p.hc_at_dr_deg, -10.4921, 0.01);
+  EXPECT_TRUE(p.refusal == "Polaris is 10\u00b029' below the horizon at the DR: no latitude from it" ||
+              p.refusal == "Polaris is 10\u00b030' below the horizon at the DR: no latitude from it")
+      << p.refusal;
 }
 
 // The command: the JSON's keys and figures for a fixture's sight (33.5 N,
@@ -134,7 +137,8 @@ TEST(Polaris, TheCommandGivesBothLatitudesAndRefusesWhatItCannotUse) {
       {{"--polaris", "2007-09-02T20:02:30Z", "--dr", "33,118", "--hs", "33", "--pressure", "500"}, "--pressure"},
       {{"--polaris", "2007-09-02T20:02:30Z", "--dr", "33,118", "--hs", "33", "--body", "VEGA"},
        "unknown option \"--body\""},
-      {{"--polaris", "2007-09-02T20:02:30Z", "--dr", "-20,118", "--hs", "3"}, "Polaris is below the horizon"},
+      {{"--polaris", "2007-09-02T20:02:30Z", "--dr", "-20,118", "--hs", "3"},
+       " below the horizon at the DR: no latitude"},
   };
   for (const Case& c : cases) {
     std::ostringstream o, e;

@@ -5,11 +5,13 @@
 // separation of the geocentric places of the centres).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/angles.hpp"
 #include "fix/command/run_command.hpp"
 #include "fix/days_work/lunar_distance.hpp"
 
@@ -17,6 +19,20 @@ namespace orbfix {
 namespace {
 
 double dms(double d, double m, double s) { return d + m / 60.0 + s / 3600.0; }
+
+// The distance's triangle with the zenith (Borda's method): the angle at
+// the zenith that the apparent distance and the apparent altitudes of the
+// centres give, kept, with the true altitudes gives the true distance,
+// degrees, by the side's cosine formula. clear_lunar keeps that angle in
+// the same way and carries each body to the Earth's centre along its own
+// vertical.
+double distance_by_zenith_angle(double apparent_distance_deg, double moon_apparent_deg, double body_apparent_deg,
+                                double moon_true_deg, double body_true_deg) {
+  const double z = zenith_angle_deg(apparent_distance_deg, moon_apparent_deg, body_apparent_deg);
+  return std::acos(orb::sind(moon_true_deg) * orb::sind(body_true_deg) +
+                   orb::cosd(moon_true_deg) * orb::cosd(body_true_deg) * orb::cosd(z)) /
+         orb::degree;
+}
 
 // Norie's "Epitome of Navigation" (1889 edition), p. 417, Borda's method,
 // as quoted by H. Halboth (NavList, 12 May 2004): the apparent altitudes

@@ -72,6 +72,10 @@ TEST(SessionMemory, ForeignAndDamagedFilesAreRefusedWithTheReason) {
       {"", "not a file of ORBFIX's"},
       {"\x89PNG\r\n", "not a file of ORBFIX's"},
       {"ORBFIX session\nrun 400 8\nsigma 3 5\n", "line 2 cannot be read"},
+      // No more than the screen takes: 60 kn, 45 degrees, 100 per cent.
+      {"ORBFIX session\nrun 225 61\nsigma 3 5\n", "line 2 cannot be read"},
+      {"ORBFIX session\nsigma 0 5\n", "line 2 cannot be read"},
+      {"ORBFIX session\nsigma 3 101\n", "line 2 cannot be read"},
       {"ORBFIX session\nsigma 3 5\nunused 2 x\n", "line 3 cannot be read"},
       {"ORBFIX session\nsigma 3 5\nunused 0\n", "line 3 cannot be read"},
       {"ORBFIX session\nsigma 3 5\nfix_at yesterday\n", "line 3 cannot be read"},
@@ -88,8 +92,8 @@ TEST(SessionMemory, ForeignAndDamagedFilesAreRefusedWithTheReason) {
 }
 
 TEST_F(RememberedSession, TheRunAndTheChoicesComeBackOnEnter) {
-  const orb::testing::RunResult first = run("C225\r8\r\r " + std::string(esc) + "Y");
-  EXPECT_EQ(file_text(memory), "ORBFIX session\nrun 225 8\nsigma 3 5\nunused 2\n");
+  const orb::testing::RunResult first = run("C225\r8\r10\r\r\r " + std::string(esc) + "Y");
+  EXPECT_EQ(file_text(memory), "ORBFIX session\nrun 225 8\nsigma 10 5\nunused 2\n");
   // Enter keeps them.
   const orb::testing::RunResult kept = run("\r" + std::string(esc) + "Y");
   ASSERT_FALSE(kept.frames.empty());

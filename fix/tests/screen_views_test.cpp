@@ -20,14 +20,18 @@
 #include "fix/almanac/precise/precise_almanac.hpp"
 #include "fix/command/almanac_page_text.hpp"
 #include "fix/command/compass_report.hpp"
+#include "fix/command/lunar_command.hpp"
 #include "fix/command/noon_report.hpp"
+#include "fix/command/polaris_text.hpp"
 #include "fix/command/run_command.hpp"
 #include "fix/command/working_text.hpp"
 #include "fix/days_work/almanac_page.hpp"
 #include "fix/days_work/compass_check.hpp"
+#include "fix/days_work/lunar_distance.hpp"
 #include "fix/days_work/noon_sight.hpp"
 #include "fix/days_work/sight_planner.hpp"
 #include "fix/model/fix_solver.hpp"
+#include "fix/model/polaris_latitude.hpp"
 #include "fix/model/shot_run.hpp"
 #include "fix/model/sight_working.hpp"
 #include "fix/model/voyage_history.hpp"
@@ -282,7 +286,7 @@ TEST(ScreenViews, TheHistoryAndTheLeftOutLinesAreWhole) {
 
 // The command's lines that the day's work screens page (the first line
 // their title): the noon of a run with a shot left out, the daily page,
-// and a sight's working.
+// the amplitude, Polaris, a lunar, and a sight's working.
 TEST(ScreenViews, TheDaysWorkScreensAreWhole) {
   const auto titled = [](std::vector<std::string> lines) {
     PagedView view{lines.front(), {}, "", {}};
@@ -297,6 +301,46 @@ TEST(ScreenViews, TheDaysWorkScreensAreWhole) {
   expect_whole(
       page_view(page_text(almanac_page(almanac, UtcTime{2024, 9, 22, 0, 0, 0}, default_twilight_latitudes(), 0.0))),
       "daily page");
+  // The amplitude at sunset, the compass 52 degrees out.
+  CompassInput sunset{"SUN", UtcTime{2024, 9, 22, 18, 0, 0}, Position{36.0, 15.0}, 0, 2.5, 12};
+  const auto sun = sun_on_horizon(almanac, sunset.utc, sunset.dr, sunset.eye_ft, 0.0);
+  ASSERT_TRUE(sun);
+  sunset.bearing_deg = std::fmod(sun->bearing_zn_deg() + 52.0 - 2.5 + 360.0, 360.0);
+  expect_whole(
+      titled(amplitude_lines(sunset, *sun,
+                             compass_error(sun->bearing_zn_deg(), sunset.bearing_deg, sunset.variation_deg), "\u00b0")),
+      "amplitude");
+  // Polaris from 12 30 N, 145 18 W (fix/tests/data/polaris_sights.csv's
+  // second row, by PyEphem), and a lunar of Regulus (lunar_sights.csv's
+  // first).
+  Observation polaris;
+  polaris.body = "POLARIS";
+  polaris.utc = UtcTime{1999, 3, 21, 19, 30, 0};
+  polaris.hs_deg = 12.84951975;
+  polaris.eye_ft = 16;
+  polaris.ie_min = -1.2;
+  polaris.temp_c = 15;
+  polaris.pressure_hpa = 1020;
+  const PolarisLatitude p = polaris_latitude(almanac, polaris, 12.2, 145.3);
+  ASSERT_TRUE(p.refusal.empty()) << p.refusal;
+  expect_whole(titled(polaris_lines(p, sight_working(polaris, 12.2, 145.3, almanac), "precise almanac")), "Polaris");
+  LunarObservation lunar;
+  lunar.watch_time = UtcTime{1983, 3, 22, 0, 14, 18};
+  lunar.lat_n = 35.0;
+  lunar.lon_w = 15.0;
+  lunar.body = "REGULUS";
+  lunar.distance_deg = 61.00489574;
+  lunar.far_limb = true;
+  lunar.moon_hs_deg = 21.48827533;
+  lunar.body_hs_deg = 63.02214709;
+  lunar.eye_ft = 16;
+  lunar.ie_min = 0.8;
+  lunar.temp_c = 12;
+  lunar.pressure_hpa = 1015;
+  const LunarResult cleared = clear_lunar(almanac, lunar);
+  ASSERT_TRUE(cleared.clearing) << cleared.refusal;
+  expect_whole(titled(lunar_lines(lunar, *cleared.clearing)), "lunar");
+
   // The working (W) is shown unpaged from row 3 to the notice row: its
   // lines wrapped fit there, for the longest name and the most lines (a
   // watch's time and an artificial horizon).

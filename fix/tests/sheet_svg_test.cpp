@@ -261,10 +261,10 @@ TEST(SheetSvg, AzimuthsEndAtTheirLinesInThreeFiguresUnderTheDate) {
     std::vector<const char*> texts;
   };
   const Case cases[] = {
-      {"stars", three_star_fix(), {"FIX 1991-06-15 21:00:00 UTC", "major axis 078\u00b0", "From DR 125\u00b0"}},
+      {"stars", three_star_fix(), {"FIX 1991-06-15 21:00:00 UTC", "major axis 078\u00b0", " nm on 125\u00b0"}},
       {"running",
        sun_running_fix(),
-       {"R FIX 1991-06-15 12:00:00 UTC", "Run 250\u00b0 at 12.0 kn", "From DR 040\u00b0"}},
+       {"R FIX 1991-06-15 12:00:00 UTC", "Run: course 250\u00b0, speed 12.0 kn", " nm on 040\u00b0"}},
       {"one", one_sight(), {"NO FIX", "1991-06-15 19:30:00 UTC"}},
   };
   for (const Case& c : cases) {

@@ -314,5 +314,28 @@ TEST_F(SightLogFile, ConditionsAreLoggedWhereTheHeaderHasThem) {
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), old_header);
 }
 
+// Room for the sights is made once, for the lines long enough to hold one:
+// a log padded with a hundred thousand short junk lines reserves no room
+// for them (each sight takes some 200 bytes), and a copied sight's note is
+// its own.
+TEST(SightLogRead, RoomForTheLinesThatCanHoldASightAndNotesCopiedWhole) {
+  std::string text = header + good;
+  for (int i = 0; i < 100000; ++i) text += "x\n";
+  text += "1991-06-15T19:31:00Z,SUN,L,9,78:10:00,33.5,118.4\n";
+  const SightLog log = parsed(text);
+  ASSERT_EQ(log.sights.size(), 2u);
+  EXPECT_LE(log.sights.capacity(), 3u);
+  EXPECT_EQ(log.problems.size(), sight_log_named_problems + 1);
+
+  LoggedSight noted = parsed("note," + header.substr(0, header.size() - 1) + "\ncalm," + good).sights.at(0);
+  LoggedSight copy = noted;
+  copy.note = std::string("haze");
+  EXPECT_EQ(noted.note, "calm");
+  EXPECT_EQ(copy.note, "haze");
+  copy.note = std::string();
+  EXPECT_TRUE(copy.note.empty());
+  EXPECT_EQ(copy.note.get(), "");
+}
+
 }  // namespace
 }  // namespace orbfix

@@ -94,6 +94,10 @@ TEST(UtcTime, ATimeAloneIsTheNearestInstant) {
   EXPECT_EQ(format_utc(*parse_utc_near("2025-11-10T00:02:00Z", UtcTime{2025, 11, 10, 23, 58, 0})),
             "2025-11-10T00:02:00Z");
   EXPECT_FALSE(parse_utc_near("00:02", std::nullopt));
+  // The questions' examples are on the date a time alone is read near.
+  EXPECT_EQ(time_example(UtcTime{2025, 11, 10, 23, 58, 0}, "19:30:00"), "2025-11-10T19:30:00Z or 19:30:00");
+  EXPECT_EQ(time_example(std::nullopt, "19:30:00"), "1991-06-15T19:30:00Z");
+  EXPECT_EQ(date_example(UtcTime{2025, 11, 10, 23, 58, 0}), "2025-11-10");
   for (const char* bad : {"24:00", "0:02", "00:60", "noon"}) {
     EXPECT_FALSE(parse_utc_near(bad, UtcTime{2025, 11, 10, 23, 58, 0})) << bad;
   }

@@ -76,6 +76,10 @@ std::string altitude_text(double deg, std::string_view degree) {
   return (deg < 0 && !is_zero(dm) ? "-" : "") + arc(dm, 2, false, degree);
 }
 
+std::string arc_size_text(double deg, std::string_view degree) {
+  return arc(degrees_minutes(deg, 0), 1, false, degree);
+}
+
 std::string minutes_text(double deg, bool signed_form) {
   const std::string size = fixed_text(std::fabs(deg) * 60.0, 1);
   if (!signed_form) return size + "'";

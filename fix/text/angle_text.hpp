@@ -48,6 +48,9 @@ std::string dec_text(double deg, std::string_view degree = utf8_degree);
 // figures, "-0°12.3'" with a minus sign when below zero and not rounded to
 // zero.
 std::string altitude_text(double deg, std::string_view degree = utf8_degree);
+// The size of an arc (degrees, its sign not written) in whole degrees and
+// whole minutes: "27°44'", as far below the horizon as a body is.
+std::string arc_size_text(double deg, std::string_view degree = utf8_degree);
 // A small arc in minutes to one decimal, signed when `signed_form`
 // ("+0.3'", "-5.3'"), or as its size ("54.3'").
 std::string minutes_text(double deg, bool signed_form = false);

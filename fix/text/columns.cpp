@@ -40,7 +40,7 @@ std::string TextTable::line(const std::vector<std::string>& cells, bool titles) 
     if (c + 1 == columns_.size()) {
       out += set;
     } else {
-      out += left_in(set, std::max(column.least_width, widest + 1));
+      out += left_in(set, std::max(column.least_width, widest + column.gap));
     }
   }
   out.erase(out.find_last_not_of(' ') + 1);

@@ -18,16 +18,18 @@ std::string left_in(std::string text, std::size_t width);
 std::string right_in(std::string text, std::size_t width);
 
 // One column of a table: its title, the least width it takes (its blanks
-// to the next column included) and how its cells stand in it.
+// to the next column included), how its cells stand in it and the blanks
+// at least between its widest cell and the next column.
 struct Column {
   enum class Align { left, right };
   std::string title;
   std::size_t least_width = 0;
   Align align = Align::left;
+  std::size_t gap = 1;
 };
 
 // A table described once by its columns. Each column is as wide as its
-// widest cell (its title among them) and a blank, or its least width when
+// widest cell (its title among them) and its gap, or its least width when
 // that is more; its cells and its title are aligned among themselves (to
 // the left or the right), then set in that width. The last column is not filled out with blanks. Every line begins
 // with `indent`.

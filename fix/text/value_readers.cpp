@@ -13,8 +13,18 @@ std::optional<double> course_value(std::string_view text) {
 
 std::optional<double> speed_value(std::string_view text) {
   const auto d = decimal_number(text);
-  if (!d || *d < 0 || *d > 60) return std::nullopt;
+  if (!d || *d < 0 || *d > most_speed_kn) return std::nullopt;
   return d;
+}
+
+std::optional<double> run_sigma_value(std::string_view text, double most) {
+  const auto d = decimal_number(text);
+  if (!d || !(*d > 0) || *d > most) return std::nullopt;
+  return d;
+}
+
+std::string run_sigma_rule(double most, std::string_view unit) {
+  return "a standard error over 0 and up to " + std::to_string(static_cast<int>(most)) + " " + std::string(unit);
 }
 
 }  // namespace orbfix

@@ -4,6 +4,12 @@
 
 namespace orb::testing {
 
+std::vector<std::string> suite_program_names() {
+  std::vector<std::string> names;
+  for (const SuiteProgram& program : suite_programs) names.emplace_back(program.name);
+  return names;
+}
+
 HeadlessTerminal::HeadlessTerminal(std::string_view input, Colours initial) : input_(input), initial_(initial) {}
 
 void HeadlessTerminal::present(const Screen& screen) { frames.push_back(screen); }

@@ -33,6 +33,9 @@ inline constexpr std::string_view f1 = "\x1bOP";
 inline constexpr std::string_view enter = "\r";
 }  // namespace keys
 
+// Every program's name, as a list a test may change.
+std::vector<std::string> suite_program_names();
+
 class HeadlessTerminal : public Terminal {
  public:
   explicit HeadlessTerminal(std::string_view input, Colours initial = Colours{7, 0});

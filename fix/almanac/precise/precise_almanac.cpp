@@ -103,25 +103,37 @@ PreciseAlmanac::Moment PreciseAlmanac::moment(const UtcTime& utc, double dut1_s)
   return m;
 }
 
-std::size_t PreciseAlmanac::CacheKeyHash::operator()(const CacheKey& k) const {
-  // FNV-1a over the body's name, then the moment's fields mixed in.
+std::size_t PreciseAlmanac::CacheKeyHash::operator()(const CacheKey& k) const noexcept {
+  // FNV-1a over the key's fields.
   std::size_t h = 1469598103934665603ULL;
-  for (const char c : std::get<0>(k)) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
   const auto mix = [&h](std::size_t v) { h = (h ^ v) * 1099511628211ULL; };
-  mix(static_cast<std::size_t>(std::get<1>(k)));
-  mix(static_cast<std::size_t>(std::get<2>(k)));
-  mix(static_cast<std::size_t>(std::get<3>(k)));
-  mix(static_cast<std::size_t>(std::get<4>(k)));
-  mix(static_cast<std::size_t>(std::get<5>(k)));
-  mix(std::hash<double>{}(std::get<6>(k)));
-  mix(std::hash<double>{}(std::get<7>(k)));
+  mix(k.body);
+  mix(static_cast<std::size_t>(k.year));
+  mix(static_cast<std::size_t>(k.month) << 24 | static_cast<std::size_t>(k.day) << 16 |
+      static_cast<std::size_t>(k.hour) << 8 | k.minute);
+  mix(std::hash<double>{}(k.second));
+  mix(std::hash<double>{}(k.dut1_s));
   return h;
 }
 
 PreciseAlmanac::Computed PreciseAlmanac::compute(std::string_view body, const UtcTime& utc, double dut1_s) const {
-  const CacheKey key{std::string(body), utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second, dut1_s};
+  const auto fits_byte = [](int v) { return v >= 0 && v <= 255; };
+  if (!fits_byte(utc.month) || !fits_byte(utc.day) || !fits_byte(utc.hour) || !fits_byte(utc.minute)) {
+    return compute_at(body, moment(utc, dut1_s));
+  }
+  CacheKey key{utc.second,
+               dut1_s,
+               utc.year,
+               static_cast<std::uint8_t>(utc.month),
+               static_cast<std::uint8_t>(utc.day),
+               static_cast<std::uint8_t>(utc.hour),
+               static_cast<std::uint8_t>(utc.minute),
+               0};
   {
     const std::lock_guard<std::mutex> lock(cache_mutex_);
+    const auto number =
+        body_numbers_.try_emplace(std::string(body), static_cast<std::uint16_t>(body_numbers_.size())).first;
+    key.body = number->second;
     const auto found = cache_.find(key);
     if (found != cache_.end()) return found->second;
   }

@@ -7,6 +7,7 @@
 
 #include <erfa.h>
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -113,13 +114,24 @@ class PreciseAlmanac : public Almanac {
   // Every place a fix reuses stays until the cache holds cache_size of
   // them (then it starts again empty): each sight's place is computed once
   // however many sights and trial positions the fix takes.
-  using CacheKey = std::tuple<std::string, int, int, int, int, int, double, double>;
+  // A place's key is small, as a long log holds one a sight: the body by
+  // its number among the names met (body_numbers_), the moment by its
+  // fields (a moment whose fields do not fit is not cached).
+  struct CacheKey {
+    double second = 0;
+    double dut1_s = 0;
+    std::int32_t year = 0;
+    std::uint8_t month = 0, day = 0, hour = 0, minute = 0;
+    std::uint16_t body = 0;
+    bool operator==(const CacheKey&) const = default;
+  };
   struct CacheKeyHash {
-    std::size_t operator()(const CacheKey& k) const;
+    std::size_t operator()(const CacheKey& k) const noexcept;
   };
   static constexpr std::size_t cache_size = 1 << 17;
   mutable std::mutex cache_mutex_;
   mutable std::unordered_map<CacheKey, Computed, CacheKeyHash> cache_;
+  mutable std::unordered_map<std::string, std::uint16_t> body_numbers_;
 };
 
 }  // namespace orbfix::precise

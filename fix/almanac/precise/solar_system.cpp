@@ -90,18 +90,9 @@ Vec earth_heliocentric(double jd_tt) {
   return helio_gcrs(h);
 }
 
-namespace {
-
-// Terms of the lunar series under this amplitude (radians; km for the
-// distance) are left out: it moves the Moon by under 0.02" over 1950-2050
-// against the full series, and takes a fifth of its time.
-constexpr double lunar_series_truncation = 1e-9;
-
-}  // namespace
-
-Vec moon_geocentric(double jd_tt) {
+Vec moon_geocentric(double jd_tt, double smallest_term) {
   ln_rect_posn m{};
-  ln_get_lunar_geo_posn(jd_tt, &m, lunar_series_truncation);
+  ln_get_lunar_geo_posn(jd_tt, &m, smallest_term);
   return ecliptic_j2000_to_gcrs({m.X / km_per_au, m.Y / km_per_au, m.Z / km_per_au});
 }
 
@@ -137,8 +128,7 @@ Emission segments_emission(const EphemerisSegments& segments, SolarSystemBody bo
   switch (body) {
     case SolarSystemBody::sun: e.body = e.sun; break;
     case SolarSystemBody::moon:
-      e.body =
-          plus(segments.position(SegmentBody::earth, tt1, tt2), segments.position(SegmentBody::moon, tt1, tt2));
+      e.body = plus(segments.position(SegmentBody::earth, tt1, tt2), segments.position(SegmentBody::moon, tt1, tt2));
       break;
     default: e.body = plus(e.sun, segments.position(segment_of(body), tt1, tt2)); break;
   }
@@ -163,7 +153,7 @@ Emission series_emission(SolarSystemBody body, double tt1, double tt2, double ta
       const Vec earth{now.barycentric[0][0] - tau * now.barycentric[1][0],
                       now.barycentric[0][1] - tau * now.barycentric[1][1],
                       now.barycentric[0][2] - tau * now.barycentric[1][2]};
-      e.body = plus(earth, moon_geocentric(tt1 + tt2 - tau));
+      e.body = plus(earth, moon_geocentric(tt1 + tt2 - tau, lunar_terms_direct));
       break;
     }
     default: e.body = plus(e.sun, planet_heliocentric(body, tt1 + tt2 - tau)); break;

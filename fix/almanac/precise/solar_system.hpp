@@ -26,9 +26,19 @@ std::optional<SolarSystemBody> solar_system_body(std::string_view name);
 // taken for Saturn) and the Earth's. TT for TDB.
 std::array<double, 3> planet_heliocentric(SolarSystemBody body, double jd_tt);
 std::array<double, 3> earth_heliocentric(double jd_tt);
-// The Moon's geocentric position from libnova's ELP-2000/82B series (terms
-// under 1e-9 left out), turned to the GCRS as the places below are, AU.
-std::array<double, 3> moon_geocentric(double jd_tt);
+// The Moon's geocentric position from libnova's ELP-2000/82B series, its
+// terms under `smallest_term` left out (radians; km for the distance),
+// turned to the GCRS as the places below are, AU. The segments are fitted
+// to the series with the terms down to lunar_terms_fitted (within 0.02" of
+// the whole series over 1900-2100, a fifth of its time); without the
+// segments a place takes them down to lunar_terms_direct, in half the time
+// again: the Moon within 0.075" of the series the segments are fitted to
+// (20,000 moments of 1900-2100) and 0.1" of the whole series, far below the
+// almanac's accuracy (PyEphem's own error, 0.03', is most of what it is
+// measured against).
+inline constexpr double lunar_terms_fitted = 1e-9;
+inline constexpr double lunar_terms_direct = 5e-9;
+std::array<double, 3> moon_geocentric(double jd_tt, double smallest_term = lunar_terms_fitted);
 
 // The Earth's barycentric position and velocity and its heliocentric
 // position at the two-part Julian date TT (tt1 + tt2) (AU, AU a day), as
@@ -74,7 +84,8 @@ void ra_dec_of(const std::array<double, 3>& direction, double& ra, double& dec);
 // segments of the series below when they are there (within 1e-11 AU of
 // them, ephemeris_segments.hpp), else from the series: the Sun from eraEpv00 (the Earth's barycentric
 // minus heliocentric position), the Moon as the Earth plus the geocentric
-// ELP-2000/82B series of libnova (terms under 1e-9 left out: 0.02"), a
+// ELP-2000/82B series of libnova (terms under 1e-9 left out: 0.02"; under
+// 5e-9 without the segments: 0.1"), a
 // planet as the Sun plus libnova's heliocentric VSOP87 series. Both
 // series are on the mean ecliptic and equinox of J2000: they are turned to
 // the mean equator with eps0 = 84381.406" and to the GCRS with ERFA's

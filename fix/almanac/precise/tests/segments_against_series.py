@@ -4,7 +4,11 @@ those from the series themselves (ORBFIX_SEGMENTS=none): the Sun, the Moon,
 the four planets and three stars at 300 moments spread over 1900-2100.
 The segments (positions, nutation and the CIO locator) and the light time
 followed on the series with the short models' velocities may move a place
-by at most 0.0005" in all.
+by at most 0.0005" in all; the Moon by at most 0.08", as without the
+segments its series leaves out the terms under 5e-9 where the segments are
+fitted to it down to 1e-9 (0.075" at most over 20,000 moments of
+1900-2100). The segments' own fit to the Moon's series is held to 1e-10 AU
+by ephemeris_segments_test.
 
 usage: segments_against_series.py PRECISE_PROBE
 """
@@ -15,6 +19,7 @@ import subprocess
 import sys
 
 BOUND_ARCSEC = 0.0005
+BOUNDS_ARCSEC = {"MOON": 0.08}
 BODIES = ["SUN", "MOON", "VENUS", "MARS", "JUPITER", "SATURN", "SIRIUS", "POLARIS", "ACRUX"]
 
 
@@ -43,9 +48,10 @@ def main():
         worst[body] = max(worst.get(body, 0.0), sep)
     failed = False
     for body in BODIES:
-        ok = worst[body] <= BOUND_ARCSEC
+        bound = BOUNDS_ARCSEC.get(body, BOUND_ARCSEC)
+        ok = worst[body] <= bound
         failed |= not ok
-        print(f"{body:8s} worst {worst[body]:.6f}\" {'ok' if ok else 'OVER ' + str(BOUND_ARCSEC)}")
+        print(f"{body:8s} worst {worst[body]:.6f}\" {'ok' if ok else 'OVER ' + str(bound)}")
     return 1 if failed else 0
 
 
