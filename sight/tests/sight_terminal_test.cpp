@@ -5,9 +5,9 @@
 #include <csignal>
 #include <string>
 
+#include "sight/tests/sight_fixture.hpp"
 #include "tests/support/pty_session.hpp"
 #include "tests/support/screen_waits.hpp"
-#include "sight/tests/sight_fixture.hpp"
 
 namespace orbsight {
 namespace {
@@ -97,9 +97,11 @@ TEST_F(SightTerminal, SunSightFromTheMenuAndBack) {
     ASSERT_TRUE(s.wait_for_row(row(18), "to Hi-Lite, Enter to Sel.")) << where;
     // The menu drawn whole, none of the results left.
     EXPECT_TRUE(s.wait_until([&](const orb::pty::Session& t) {
-      return t.row(row(6)).find("Celestial Navigation") != std::string::npos && t.row(row(20)).find("╝") != std::string::npos &&
+      return t.row(row(6)).find("Celestial Navigation") != std::string::npos &&
+             t.row(row(20)).find("╝") != std::string::npos &&
              t.screen_text().find("Nautical Miles") == std::string::npos;
-    })) << where << "\n"
+    })) << where
+        << "\n"
         << s.screen_text();
     // A confirmed value is not rewritten.
     EXPECT_EQ(read_file("StoDate.dat"), "06/15/1991\n") << where;

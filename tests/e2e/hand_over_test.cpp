@@ -51,7 +51,9 @@ TEST(HandOver, MenuStartsTheChosenProgramAndItReturns) {
   // colours; the menu's screen was replaced without a clear in between.
   ASSERT_TRUE(orb::pty::rows_show(s, {{3, "    Stand-in started in colours 0,7"}}));
   EXPECT_EQ(s.output().find("\x1b[2J"), std::string::npos);
-  EXPECT_EQ(s.output().find("\x1b" "c"), std::string::npos);
+  EXPECT_EQ(s.output().find("\x1b"
+                            "c"),
+            std::string::npos);
   EXPECT_EQ(s.output().find("\x1b[?1049h"), std::string::npos);  // no alternate screen
   EXPECT_FALSE(s.wait_exit(10ms).has_value());
   s.send("m");  // back to the menu by "orbhub"

@@ -34,7 +34,11 @@ TEST(MenuKeys, BarFollowsArrowsAndLetters) {
   Session s(menu());
   ASSERT_TRUE(orb::pty::menu_shown(s)) << s.screen_text();
   ASSERT_EQ(bar_row(s), 6);
-  struct Step { const char* key; int row; const char* what; };
+  struct Step {
+    const char* key;
+    int row;
+    const char* what;
+  };
   const Step steps[] = {
       {"\x1b[B", 7, "Down"},
       {"\x1bOB", 8, "Down, SS3 form"},

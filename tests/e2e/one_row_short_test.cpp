@@ -39,11 +39,11 @@ TEST(OneRowShort, MenuThenOrbpaceAndBack) {
   ASSERT_TRUE(help_line_shown(s));
   // Three blank rows above the box: the first is left out.
   EXPECT_TRUE(orb::pty::rows_show(s, {{1, ""},
-                                       {2, ""},
-                                       {3, std::string(21, ' ') + box_line("╔", 31, "╗")},
-                                       {5, std::string(21, ' ') + "║   Celestial Navigation        ║"},
-                                       {17, std::string(21, ' ') + "║  ↑↓ to Hi-Lite, Enter to Sel. ║"},
-                                       {19, std::string(21, ' ') + box_line("╚", 31, "╝")}}));
+                                      {2, ""},
+                                      {3, std::string(21, ' ') + box_line("╔", 31, "╗")},
+                                      {5, std::string(21, ' ') + "║   Celestial Navigation        ║"},
+                                      {17, std::string(21, ' ') + "║  ↑↓ to Hi-Lite, Enter to Sel. ║"},
+                                      {19, std::string(21, ' ') + box_line("╚", 31, "╝")}}));
   EXPECT_EQ(s.cell(5, 23).bg_index, ansi_white);  // the bar on item 1
   s.send("\x1b[B");
   ASSERT_TRUE(s.wait_until([](const Session& t) { return t.cell(6, 23).bg_index == ansi_white; }));
@@ -52,11 +52,11 @@ TEST(OneRowShort, MenuThenOrbpaceAndBack) {
 
   ASSERT_TRUE(s.wait_for_row(7, "4. Quit to Main Menu"));
   EXPECT_TRUE(orb::pty::rows_show(s, {{1, ""},
-                                       {2, "    Please make a selection"},
-                                       {3, std::string(19, ' ') + box_line("╔", 27, "╗")},
-                                       {8, std::string(19, ' ') + box_line("╚", 27, "╝")}}));
+                                      {2, "    Please make a selection"},
+                                      {3, std::string(19, ' ') + box_line("╔", 27, "╗")},
+                                      {8, std::string(19, ' ') + box_line("╚", 27, "╝")}}));
   EXPECT_EQ(s.cell(4, 25).bg_index, ansi_white);  // the bar on line 1
-  s.send("\x1b[B\r");  // Rate
+  s.send("\x1b[B\r");                             // Rate
   // The cursor after the prompt, moved there once the prompt is drawn.
   EXPECT_TRUE(s.wait_until([](const Session& t) {
     return t.row(11).find("ENTER TIME (HH.mmss) AND DISTANCE T,D?") != std::string::npos &&
@@ -85,10 +85,10 @@ TEST(OneRowShort, ScrollingOutputUntilNoRowIsLeftThenAFreshScreen) {
   // Row 3 of the screen, blank, is left out: row 5 shows on row 4.
   ASSERT_TRUE(s.wait_for_row(21, "RUN AGAIN ? (Y/N)"));
   EXPECT_TRUE(orb::pty::rows_show(s, {{2, "ISTANCE RUN.(ASSUMES CONSTANT HEADING AND SPEED)"},
-                                       {3, ""},
-                                       {4, "MAGNETIC HEADING =? 0"},
-                                       {14, "DISTANCE OFF BEARING 1 =  8.7"},
-                                       {20, "DISTANCE TO GO TILL ABEAM  2.5"}}));
+                                      {3, ""},
+                                      {4, "MAGNETIC HEADING =? 0"},
+                                      {14, "DISTANCE OFF BEARING 1 =  8.7"},
+                                      {20, "DISTANCE TO GO TILL ABEAM  2.5"}}));
 
   // Each other key asks again on the next row, the cursor on the row
   // below; from the fourth on the screen scrolls, the blank rows go up with
@@ -108,12 +108,10 @@ TEST(OneRowShort, ScrollingOutputUntilNoRowIsLeftThenAFreshScreen) {
   }
   // Scrolled by five rows, the first (blank) left out: terminal row r
   // shows what row r + 6 held before the scrolling.
-  std::vector<orb::pty::RowText> scrolled{{1, "FIRST MAG BEARING =? 30"},
-                                          {2, ""},
-                                          {3, "SECOND MAG BEARING =? 60"},
-                                          {5, "DISTANCE RAN BETWEEN BEARINGS =? 5"},
-                                          {9, "DISTANCE OFF BEARING 1 =  8.7"},
-                                          {15, "DISTANCE TO GO TILL ABEAM  2.5"}};
+  std::vector<orb::pty::RowText> scrolled{
+      {1, "FIRST MAG BEARING =? 30"},       {2, ""},
+      {3, "SECOND MAG BEARING =? 60"},      {5, "DISTANCE RAN BETWEEN BEARINGS =? 5"},
+      {9, "DISTANCE OFF BEARING 1 =  8.7"}, {15, "DISTANCE TO GO TILL ABEAM  2.5"}};
   for (int row = 16; row <= 24; ++row) scrolled.push_back({row, row == 24 ? "" : question});
   EXPECT_TRUE(orb::pty::rows_show(s, scrolled));
 

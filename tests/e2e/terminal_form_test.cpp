@@ -24,8 +24,8 @@ TEST(TerminalForm, SmallTerminalShowsTheNoticeUntilResized) {
   Options o = menu();
   o.rows = 23;
   Session s(o);
-  EXPECT_TRUE(orb::pty::rows_show(s, {{1, "This program needs a terminal of at least 80 x 25; this one is 80 x 23."},
-                                       {2, ""}}));
+  EXPECT_TRUE(orb::pty::rows_show(
+      s, {{1, "This program needs a terminal of at least 80 x 25; this one is 80 x 23."}, {2, ""}}));
   s.send("\x1b[B");  // waits in the terminal while the screen cannot be seen
   s.resize(25, 79);
   ASSERT_TRUE(s.wait_for("this one is 79 x 25."));
@@ -54,7 +54,11 @@ TEST(TerminalForm, NoColourShowsTheBarInReverseVideo) {
   o.environment = {"NO_COLOR=1"};
   Session s(o);
   ASSERT_TRUE(orb::pty::menu_shown(s)) << s.screen_text();
-  struct Expect { int row, column; bool reverse; const char* what; };
+  struct Expect {
+    int row, column;
+    bool reverse;
+    const char* what;
+  };
   for (const Expect& e : {Expect{6, 23, true, "bar, first cell"}, Expect{6, 50, true, "bar, last cell"},
                           Expect{6, 51, false, "right of the bar"}, Expect{7, 26, false, "item 2"},
                           Expect{4, 22, false, "box corner"}, Expect{1, 1, false, "cleared screen"}}) {

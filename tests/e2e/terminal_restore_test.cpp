@@ -81,8 +81,10 @@ TEST(TerminalRestore, SignalsEndTheProgramWithTheTerminalRestored) {
   for (const Way& way : ways) {
     Session s(menu());
     start_menu(s);
-    if (way.key != nullptr) s.send(way.key);
-    else s.signal(way.signal);
+    if (way.key != nullptr)
+      s.send(way.key);
+    else
+      s.signal(way.signal);
     EXPECT_EQ(s.wait_exit(), way.status) << way.what;
     expect_same_settings(found, s.terminal_settings());
     EXPECT_TRUE(s.cursor_visible()) << way.what;
@@ -105,13 +107,18 @@ std::string state_after(const std::string& written, const std::string& restore) 
   vterm_set_utf8(vt, 1);
   VTermScreen* screen = vterm_obtain_screen(vt);
   bool cursor_visible = true;
-  static const VTermScreenCallbacks callbacks{
-      nullptr, nullptr, nullptr,
-      [](VTermProp prop, VTermValue* val, void* user) {
-        if (prop == VTERM_PROP_CURSORVISIBLE) *static_cast<bool*>(user) = val->boolean != 0;
-        return 1;
-      },
-      nullptr, nullptr, nullptr, nullptr};
+  static const VTermScreenCallbacks callbacks{nullptr,
+                                              nullptr,
+                                              nullptr,
+                                              [](VTermProp prop, VTermValue* val, void* user) {
+                                                if (prop == VTERM_PROP_CURSORVISIBLE)
+                                                  *static_cast<bool*>(user) = val->boolean != 0;
+                                                return 1;
+                                              },
+                                              nullptr,
+                                              nullptr,
+                                              nullptr,
+                                              nullptr};
   vterm_screen_set_callbacks(screen, &callbacks, &cursor_visible);
   vterm_screen_reset(screen, 1);
   const std::string bytes = written + restore;
@@ -209,7 +216,8 @@ TEST(TerminalRestore, CtrlZStopsWithTheTerminalRestoredAndResumesRedrawn) {
   // Raw mode again, and the whole screen drawn afresh.
   ASSERT_TRUE(s.wait_until([](const Session& t) { return (t.terminal_settings().c_lflag & ICANON) == 0; }));
   ASSERT_TRUE(s.wait_until([&](const Session& t) {
-    return t.output().find("\x1b[2J", before_resume) != std::string::npos && t.row(18).find("to Hi-Lite") != std::string::npos;
+    return t.output().find("\x1b[2J", before_resume) != std::string::npos &&
+           t.row(18).find("to Hi-Lite") != std::string::npos;
   }));
   // The whole menu, the cursor hidden again and the bar where it was.
   ASSERT_TRUE(orb::pty::menu_shown(s)) << s.screen_text();

@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "tests/support/pty_session.hpp"
 #include "tests/support/piped_run.hpp"
+#include "tests/support/pty_session.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/terminal_checks.hpp"
 
@@ -51,9 +51,7 @@ bool disturb(Session& s, const Way& way, const std::function<bool(const Session&
       written = s.output().size();
       s.signal(SIGCONT);
       break;
-    case Disturbance::resize:
-      s.resize(30, 100);
-      break;
+    case Disturbance::resize: s.resize(30, 100); break;
     case Disturbance::sigterm: {
       s.signal(SIGTERM);
       EXPECT_EQ(s.wait_exit(), 128 + SIGTERM) << way.name;
@@ -66,7 +64,8 @@ bool disturb(Session& s, const Way& way, const std::function<bool(const Session&
   }
   EXPECT_TRUE(s.wait_until([&](const Session& t) {
     return t.output().find("\x1b[2J", written) != std::string::npos && shown(t);
-  })) << way.name << ": not drawn again\n"
+  })) << way.name
+      << ": not drawn again\n"
       << s.screen_text();
   EXPECT_TRUE(is_raw(s.terminal_settings())) << way.name << ": raw mode again";
   return true;
@@ -116,7 +115,8 @@ TEST(SignalMoments, DuringAPause) {
     if (!disturb(s, way, menu_or_notice)) continue;
     // The pause ends, the menu comes back and answers keys.
     EXPECT_TRUE(s.wait_until([&](const Session& t) { return !notice_shown(t) && menu_or_notice(t); }))
-        << way.name << "\n" << s.screen_text();
+        << way.name << "\n"
+        << s.screen_text();
     s.send("\x1b[B");  // the bar to item 2
     EXPECT_TRUE(s.wait_until([](const Session& t) { return t.cell(7, 23).bg_index == 7; })) << way.name;
     s.send("\x1b[A\x1b[A\x1b[A\x1b[A\r");  // from item 2 to item 11, Quit to DOS

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/menu_choice.hpp"
-#include "tests/support/pty_session.hpp"
-#include "tests/support/screen_waits.hpp"
 #include "tests/reliability/dialogues.hpp"
-#include "tests/support/piped_run.hpp"
 #include "tests/reliability/suite_table.hpp"
+#include "tests/support/menu_choice.hpp"
+#include "tests/support/piped_run.hpp"
+#include "tests/support/pty_session.hpp"
+#include "tests/support/repeat.hpp"
+#include "tests/support/screen_waits.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/terminal_checks.hpp"
-#include "tests/support/repeat.hpp"
 
 namespace {
 
@@ -99,10 +99,9 @@ TEST(Soak, HandOversKeepFilesAndMemoryLevel) {
   }
   ASSERT_TRUE(orb::pty::menu_shown(s)) << s.screen_text();
 
-  std::cout << "soak: " << hand_overs << " hand-overs in " << lap << " laps over " << visits.size()
-            << " programs\n"
-            << "  menu: open files " << menu_files.low << ".." << menu_files.high << ", resident "
-            << menu_memory.low << ".." << menu_memory.high << " KiB\n";
+  std::cout << "soak: " << hand_overs << " hand-overs in " << lap << " laps over " << visits.size() << " programs\n"
+            << "  menu: open files " << menu_files.low << ".." << menu_files.high << ", resident " << menu_memory.low
+            << ".." << menu_memory.high << " KiB\n";
   for (const auto& [name, files] : program_files) {
     std::cout << "  " << name << ": open files " << files.low << ".." << files.high << ", resident "
               << program_memory[name].low << ".." << program_memory[name].high << " KiB\n";

@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 
-#include "tests/support/pty_session.hpp"
-#include "tests/support/piped_run.hpp"
 #include "tests/reliability/suite_table.hpp"
+#include "tests/support/piped_run.hpp"
+#include "tests/support/pty_session.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/terminal_checks.hpp"
 
@@ -28,9 +28,8 @@ struct Interruption {
 };
 
 constexpr Interruption interruptions[] = {
-    {"CtrlCTyped", "\x03", 0, false},   {"Sigint", nullptr, SIGINT, false},
-    {"Sigterm", nullptr, SIGTERM, false}, {"Sighup", nullptr, SIGHUP, false},
-    {"Sigquit", nullptr, SIGQUIT, false}, {"CtrlZTyped", "\x1a", 0, true},
+    {"CtrlCTyped", "\x03", 0, false},    {"Sigint", nullptr, SIGINT, false},   {"Sigterm", nullptr, SIGTERM, false},
+    {"Sighup", nullptr, SIGHUP, false},  {"Sigquit", nullptr, SIGQUIT, false}, {"CtrlZTyped", "\x1a", 0, true},
     {"Sigtstp", nullptr, SIGTSTP, true},
 };
 

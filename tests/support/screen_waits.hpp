@@ -29,7 +29,8 @@ inline ::testing::AssertionResult rows_show(Session& s, const std::vector<RowTex
   if (s.wait_until(all_shown)) return ::testing::AssertionSuccess();
   ::testing::AssertionResult failure = ::testing::AssertionFailure();
   for (const RowText& r : rows) {
-    if (s.row(r.row) != r.text) failure << "row " << r.row << " reads \"" << s.row(r.row) << "\", not \"" << r.text << "\"\n";
+    if (s.row(r.row) != r.text)
+      failure << "row " << r.row << " reads \"" << s.row(r.row) << "\", not \"" << r.text << "\"\n";
   }
   return failure << s.screen_text();
 }
