@@ -343,8 +343,10 @@ void Session::send(std::string_view bytes) {
 bool Session::wait_until(const std::function<bool(const Session&)>& done, std::chrono::milliseconds timeout) {
   Impl& s = *impl_;
   const auto until = Clock::now() + timeout;
-  if (done(*this)) return true;
   for (;;) {
+    // Asked again after each wait too: the condition can be on the
+    // process, not only on the screen.
+    if (done(*this)) return true;
     while (s.show_step()) {
       if (done(*this)) return true;
     }
