@@ -1,10 +1,12 @@
 // Angles in degrees, in double: the radians in a degree, an angle reduced
 // to one turn (0..360 for directions, -180..180 for longitudes and the
-// difference of two angles), and the sine, cosine and arc tangent taken in
-// degrees. Laid out after GeographicLib's Math (C. F. F. Karney,
-// "Algorithms for geodesics", J. Geodesy 87, 2013): Math::degree,
-// AngNormalize and AngDiff, sind, cosd and atan2d. The reductions go
-// through fmod, which is exact, so they lose nothing, and never give -0;
+// difference of two angles), a line's direction reduced to a half-turn
+// (0..180, and -90..90 for the difference of two lines), and the sine,
+// cosine and arc tangent taken in degrees. Laid out after GeographicLib's
+// Math (C. F. F. Karney, "Algorithms for geodesics", J. Geodesy 87, 2013):
+// Math::degree, AngNormalize and AngDiff, sind, cosd and atan2d. The
+// reductions go through fmod and remainder, which are exact, so they lose
+// nothing, and never give -0;
 // the trigonometric functions are the C library's on the angle times
 // `degree`, without Math's exact quarter turns, so they give to the last
 // bit what the plain expressions give.
@@ -47,6 +49,26 @@ inline constexpr double degree = std::numbers::pi / 180.0;
 // two large values overflows.
 [[nodiscard]] inline double angle_difference(double a, double b) {
   return to_180(std::fmod(a, 360.0) - std::fmod(b, 360.0));
+}
+
+// The direction of a line (a line of position, a segment drawn), which is
+// the same line at z and at z + 180: an angle in degrees, any finite
+// value, reduced to 0 <= result < 180 (180 and 360 give 0, -30 gives 150,
+// -0 and -1e-20 give 0).
+[[nodiscard]] inline double line_direction(double degrees) {
+  double reduced = std::fmod(degrees, 180.0);
+  if (reduced < 0.0) reduced += 180.0;
+  // A tiny negative value rounds up to 180 when 180 is added.
+  if (reduced >= 180.0) reduced = 0.0;
+  return reduced + 0.0;  // -0 becomes +0
+}
+
+// The turn from the line at b to the line at a, degrees, -90..90: the
+// shorter way, positive when a lies ahead of b (a line at 170 is 20 short
+// of one at 10, so 170 from 10 gives -20); a line square to b gives 90 or
+// -90.
+[[nodiscard]] inline double line_direction_difference(double a, double b) {
+  return std::remainder(a - b, 180.0) + 0.0;  // -0 becomes +0
 }
 
 // The sine and cosine of an angle in degrees.

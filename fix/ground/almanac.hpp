@@ -5,9 +5,12 @@
 // corrections, and "precise", full ephemerides with the full corrections.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,8 +25,8 @@ namespace orbfix {
 // One sextant observation as the sight log holds it.
 struct Observation {
   UtcTime utc;
-  std::string body;                // canonical name (see Almanac::canonical_body)
-  char limb = 0;                   // 'L' or 'U' for the Sun and the Moon, 0 for the others
+  std::string body;                                           // canonical name (see Almanac::canonical_body)
+  char limb = 0;                                              // 'L' or 'U' for the Sun and the Moon, 0 for the others
   Horizon horizon = Horizon::sea;                             // the dip applies to the sea horizon only
   double eye_ft = eye_limit.fallback;                         // height of eye, feet, >= 0
   double hs_deg = 0;                                          // sextant altitude, degrees
@@ -107,6 +110,18 @@ inline std::optional<std::string> almanac_time_refusal(const UtcTime& utc, doubl
 // The refusal of a body the almanac does not know.
 inline std::string almanac_body_refusal(std::string_view body) {
   return "body \"" + std::string(body) + "\" is not in the catalogue";
+}
+
+// The Sun, the Moon and the four navigational planets, in the order and
+// the spelling of both almanacs' catalogues.
+inline constexpr std::array<std::string_view, 6> solar_system_bodies{"SUN",  "MOON",    "VENUS",
+                                                                     "MARS", "JUPITER", "SATURN"};
+// The four navigational planets, the last four of them.
+inline constexpr std::span<const std::string_view, 4> navigational_planets = std::span(solar_system_bodies).last<4>();
+
+// Whether `name` (the catalogue's spelling) is one of the four planets.
+[[nodiscard]] inline bool is_navigational_planet(std::string_view name) {
+  return std::find(navigational_planets.begin(), navigational_planets.end(), name) != navigational_planets.end();
 }
 
 class Almanac {

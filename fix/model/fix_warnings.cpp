@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "common/angles.hpp"
 #include "fix/text/angle_text.hpp"
 
 namespace orbfix {
@@ -85,19 +86,17 @@ void same_instant_warnings(const std::vector<LoggedSight>& sights, const std::ve
 
 std::optional<std::string> poor_cut_warning(std::vector<double> zn_deg) {
   if (zn_deg.size() < 2) return std::nullopt;
-  for (double& z : zn_deg) z = std::fmod(std::fmod(z, 180.0) + 180.0, 180.0);
+  for (double& z : zn_deg) z = orb::line_direction(z);
   std::sort(zn_deg.begin(), zn_deg.end());
   // The widest crossing of two lines is the one nearest 90 degrees: for
   // each line, the line nearest to it plus 90 (folded) among the sorted ones.
   double best_cut = 0;
   for (double z : zn_deg) {
-    const double target = std::fmod(z + 90.0, 180.0);
+    const double target = orb::line_direction(z + 90.0);
     const auto it = std::lower_bound(zn_deg.begin(), zn_deg.end(), target);
     for (auto c : {it, it == zn_deg.begin() ? zn_deg.end() - 1 : it - 1}) {
       if (c == zn_deg.end()) c = zn_deg.begin();
-      double d = std::fabs(*c - z);
-      if (d > 90.0) d = 180.0 - d;
-      best_cut = std::max(best_cut, d);
+      best_cut = std::max(best_cut, std::fabs(orb::line_direction_difference(*c, z)));
     }
   }
   if (best_cut >= 30.0) return std::nullopt;

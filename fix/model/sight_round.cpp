@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "common/angles.hpp"
+
 namespace orbfix {
 
 namespace {
@@ -23,7 +25,7 @@ struct LineArc {
       any = true;
       return;
     }
-    const double d = std::remainder(zn - first, 180.0);
+    const double d = orb::line_direction_difference(zn, first);
     low = std::min(low, d);
     high = std::max(high, d);
     // Lines inside an arc of under 30 degrees of a half-circle: none cross

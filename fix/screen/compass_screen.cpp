@@ -21,14 +21,6 @@
 
 namespace orbfix {
 
-const LoggedSight* FixSession::latest_sight() const {
-  const LoggedSight* latest = nullptr;
-  for (const LoggedSight& s : sight_log.sights) {
-    if (latest == nullptr || seconds_between(latest->obs.utc, s.obs.utc) >= 0) latest = &s;
-  }
-  return latest;
-}
-
 std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bool amplitude) {
   draw_frame(title, entry_help);
   const LoggedSight* latest = latest_sight();
@@ -39,8 +31,6 @@ std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bo
                               : std::string("A time is needed: there is no sight in the log"));
   const precise::PreciseAlmanac precise_almanac;
   const double kept_eye = latest != nullptr ? latest->obs.eye_ft : 0.0;
-  const std::optional<DrEntry> latest_dr =
-      latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
   DrEntry dr;
   // A time alone is the one nearest the latest sight.
   const std::optional<UtcTime> near = latest_time(sight_log.sights);
@@ -63,7 +53,7 @@ std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bo
        [amplitude] { return amplitude; }},
   };
   dr_questions(
-      questions, 9, [latest_dr] { return latest_dr; }, dr);
+      questions, 9, [this] { return latest_dr(); }, dr);
   questions.push_back({13, [kept_eye] { return "Height of eye, feet [" + fixed_text(kept_eye, 0) + "]"; },
                        [](const std::string& a) {
                          return a.empty() || number_within(a, eye_limit.least, eye_limit.most)

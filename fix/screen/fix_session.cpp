@@ -103,6 +103,14 @@ std::vector<LoggedSight> FixSession::chosen_sights() const {
   return out;
 }
 
+const LoggedSight* FixSession::latest_sight() const {
+  const LoggedSight* latest = nullptr;
+  for (const LoggedSight& s : sight_log.sights) {
+    if (latest == nullptr || seconds_between(latest->obs.utc, s.obs.utc) >= 0) latest = &s;
+  }
+  return latest;
+}
+
 bool FixSession::compute() {
   // A run of shots logged as one sight stands for its shots.
   std::vector<std::string> runs_taken;

@@ -29,10 +29,7 @@ namespace orbfix {
 FixSession::View FixSession::show_plan() {
   draw_frame("The sight planner: the stars and planets above 10\xF8 at a time and place", entry_help);
   // The latest sight by time gives the default moment and DR, and its UT1.
-  const LoggedSight* latest = nullptr;
-  for (const LoggedSight& s : sight_log.sights) {
-    if (latest == nullptr || seconds_between(latest->obs.utc, s.obs.utc) >= 0) latest = &s;
-  }
+  const LoggedSight* latest = latest_sight();
   const UtcTime after = latest != nullptr ? latest->obs.utc : utc_now();
   const double dut1_s = latest != nullptr ? latest->obs.dut1_s : 0.0;
   // Hs is preset for the height of eye the latest sight was taken from.
@@ -42,8 +39,6 @@ FixSession::View FixSession::show_plan() {
             (latest != nullptr ? " (latest sight)" : " (now)"));
   std::string typed;
   DrEntry dr;
-  const std::optional<DrEntry> latest_dr =
-      latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
   // A time alone is the one nearest the latest sight.
   const std::optional<UtcTime> near = latest_time(sight_log.sights);
   std::vector<Question> questions{
@@ -58,14 +53,14 @@ FixSession::View FixSession::show_plan() {
        [&typed](const std::string& a) { typed = a; }},
   };
   dr_questions(
-      questions, 7, [latest_dr] { return latest_dr; }, dr);
+      questions, 7, [this] { return latest_dr(); }, dr);
   if (!ask_all(questions)) return View::list;
 
   const precise::PreciseAlmanac precise_almanac;
   PlanData plan;
   try {
     std::string occasion;
-    std::optional<UtcTime> when = parse_utc(typed);
+    std::optional<UtcTime> when = parse_utc_near(typed, near);
     if (!when) {
       const auto twilight = next_sight_twilight(precise_almanac, after, dr.lat_n, dr.lon_w, dut1_s);
       if (!twilight) {

@@ -60,6 +60,10 @@ void FixSession::offer_remembered() {
   std::string offer = m->course_deg && m->speed_kn ? "Run " + azimuth_text(*m->course_deg, 0, screen_degree) + " " +
                                                          fixed_text(*m->speed_kn, 1) + " kn"
                                                    : std::string("Stationary");
+  if (m->course_deg && (m->course_sigma_deg != run_course_error_deg || m->speed_sigma_pct != run_speed_error * 100)) {
+    offer += " (standard errors " + fixed_text(m->course_sigma_deg, 1) + screen_degree + " and " +
+             fixed_text(m->speed_sigma_pct, 1) + " %)";
+  }
   if (!m->unused_lines.empty()) {
     offer += ", " + std::to_string(m->unused_lines.size()) +
              (m->unused_lines.size() == 1 ? " sight out of the fix" : " sights out of the fix");

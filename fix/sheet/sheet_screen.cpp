@@ -65,7 +65,7 @@ struct Plot {
 std::uint8_t line_glyph(const SheetSegment& s) {
   // The direction as the screen shows it: rows are twice as high.
   const double angle = orb::atan2d((s.b.y - s.a.y) / cell_aspect, s.b.x - s.a.x);
-  const double a = std::fmod(angle + 180, 180);  // 0..180, 0 horizontal
+  const double a = orb::line_direction(angle);  // 0 horizontal
   if (a < 22.5 || a >= 157.5) return sheet_glyph::horizontal;
   if (a < 67.5) return sheet_glyph::rising;
   if (a < 112.5) return sheet_glyph::vertical;

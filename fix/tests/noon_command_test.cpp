@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +48,36 @@ TEST(NoonCommand, TheSunBelowTheHorizonAtNoonGivesNoLatitude) {
   ASSERT_EQ(j["warnings"].size(), 1u);
   EXPECT_EQ(j["warnings"][0], "the Sun is 13\u00b026' below the horizon at noon at the DR: there is no noon sight");
   EXPECT_EQ(j["lan_utc"], "2021-12-21T12:58:10Z");
+}
+
+
+// The meridian altitude's working names the index error as the sight's
+// working does, its correction signed as applied; no words for none.
+TEST(NoonCommand, TheWorkingNamesTheIndexErrorAsTheSightsDoes) {
+  struct Case {
+    const char* ie_min;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"", "    IE +0.0'  dip "},
+      {"-1.0", "    IE 1.0' off the arc, +1.0'  dip "},
+      {"2.0", "    IE 2.0' on the arc, -2.0'  dip "},
+  };
+  std::ifstream in(std::string(ORBFIX_TRUTH_DATA) + "/noon_series.csv");
+  for (const Case& c : cases) {
+    in.clear();
+    in.seekg(0);
+    std::string log;
+    for (std::string line; std::getline(in, line);) {
+      if (line.starts_with("#")) continue;
+      log += line + (line.starts_with("utc,") ? ",ie_min" : std::string(",") + c.ie_min) + "\n";
+    }
+    const std::string path = ::testing::TempDir() + "noon_ie.csv";
+    std::ofstream(path) << log;
+    std::ostringstream out, err;
+    ASSERT_EQ(run_command({"--noon", "--log", path}, out, err), 0) << err.str();
+    EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
+  }
 }
 
 }  // namespace

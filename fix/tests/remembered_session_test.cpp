@@ -97,8 +97,10 @@ TEST_F(RememberedSession, TheRunAndTheChoicesComeBackOnEnter) {
   // Enter keeps them.
   const orb::testing::RunResult kept = run("\r" + std::string(esc) + "Y");
   ASSERT_FALSE(kept.frames.empty());
-  EXPECT_EQ(kept.frames.front().row_trimmed(notice_row),
-            " Run 225\xF8 8.0 kn, 1 sight out of the fix from last time: Enter keeps it");
+  // The offer wraps onto the notice row from the row above it.
+  EXPECT_EQ(kept.frames.front().row_trimmed(notice_row - 1),
+            " Run 225\xF8 8.0 kn (standard errors 10.0\xF8 and 5.0 %), 1 sight out of the fix from");
+  EXPECT_EQ(kept.frames.front().row_trimmed(notice_row), "   last time: Enter keeps it");
   EXPECT_EQ(kept.frames.back().row_trimmed(22).rfind(" Run: course 225.0\xF8 at 8.0 kn", 0), 0u)
       << kept.frames.back().row_trimmed(22);
   const std::string first_sight = kept.frames.back().row_trimmed(list_top);

@@ -15,7 +15,7 @@ page's millimetres:
   at CLASS X Y SIZE CONTENT  the same text's baseline start and font size
   path ID CLASS X Y ...     the points of a path's data
 With --boxes, each text also prints
-  box CLASS X1 Y1 X2 Y2 X3 Y3 X4 Y4 CONTENT
+  box ID CLASS X1 Y1 X2 Y2 X3 Y3 X4 Y4 CONTENT
 the corners of the box its glyphs' outlines fill as drawn: their advances
 and bounds read with fontTools from the font fontconfig gives for the
 text's first family and weight (what the renderer draws with), placed by
@@ -32,6 +32,9 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "almanac", "precise", "tests"))
+from system_python import import_or_restart  # noqa: E402
 
 SVG = "{http://www.w3.org/2000/svg}"
 
@@ -53,15 +56,7 @@ class Fonts:
     """Glyph advances and bounds, in ems, of the fonts the texts name."""
 
     def __init__(self):
-        try:
-            from fontTools.ttLib import TTFont
-        except ImportError:
-            # Debian's python3-fonttools serves the system interpreter.
-            system = "/usr/bin/python3"
-            if os.path.realpath(sys.executable) != os.path.realpath(system) and os.path.exists(system):
-                os.execv(system, [system] + sys.argv)
-            sys.exit("fontTools is needed (Debian package python3-fonttools)")
-        self.open = TTFont
+        self.open = import_or_restart("fontTools.ttLib", "fontTools", "python3-fonttools").TTFont
         self.faces = {}
 
     def face(self, family, bold):
@@ -159,7 +154,7 @@ def walk(node, group_id, out, fonts=None):
             out.append("text %s %s %s" % (cid, cls, content))
             out.append("at %s %s %s %s %s" % (cls, child.get("x"), child.get("y"), child.get("font-size"), content))
             if fonts is not None:
-                out.append("box %s %s %s" % (cls, text_corners(fonts, child, content), content))
+                out.append("box %s %s %s %s" % (cid, cls, text_corners(fonts, child, content), content))
         elif tag == "path":
             out.append("path %s %s %s" % (cid, cls, " ".join(re.findall(r"-?\d+(?:\.\d+)?", child.get("d", "")))))
         else:
