@@ -22,7 +22,7 @@
 namespace orbfix {
 
 std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bool amplitude) {
-  draw_frame(title, entry_help);
+  io.draw_frame(title, entry_help);
   const LoggedSight* latest = latest_sight();
   CompassInput in;
   in.body = "SUN";
@@ -79,13 +79,9 @@ std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bo
          in.variation_deg =
              a.empty() ? std::nullopt : std::optional<double>(read_angle(a, AngleKind::variation).degrees);
        }});
-  if (!ask_all(questions)) return std::nullopt;
+  if (!io.ask_all(questions)) return std::nullopt;
   in.dr = Position{dr.lat_n, dr.lon_w};
   return in;
-}
-
-void FixSession::show_day_lines(const std::string& title, const std::vector<std::string>& lines) {
-  page_through({title, {}, "", lines}, " \x18\x19 PgUp PgDn Scroll  Esc Back to the list", "");
 }
 
 void FixSession::show_compass() {
@@ -98,7 +94,7 @@ void FixSession::show_compass() {
   std::vector<std::string> lines = compass_lines(in, b, e, "\xC2\xB0");
   const std::string head = lines.front();
   lines.erase(lines.begin());
-  show_day_lines(head, lines);
+  io.show_day_lines(head, lines);
 }
 
 void FixSession::show_amplitude() {
@@ -109,14 +105,14 @@ void FixSession::show_amplitude() {
   const precise::PreciseAlmanac precise_almanac;
   const auto s = sun_on_horizon(precise_almanac, in.utc, in.dr, in.eye_ft, 0.0);
   if (!s) {
-    notice = "The Sun neither rises nor sets there within a day of " + format_utc(whole_second(in.utc));
+    io.tell("The Sun neither rises nor sets there within a day of " + format_utc(whole_second(in.utc)));
     return;
   }
   const CompassError e = compass_error(s->bearing_zn_deg(), in.bearing_deg, in.variation_deg);
   std::vector<std::string> lines = amplitude_lines(in, *s, e, "\xC2\xB0");
   const std::string head = lines.front();
   lines.erase(lines.begin());
-  show_day_lines(head, lines);
+  io.show_day_lines(head, lines);
 }
 
 }  // namespace orbfix

@@ -17,7 +17,7 @@ namespace orbfix {
 
 void FixSession::show_history() {
   if (sight_log.sights.empty()) {
-    notice = "There is no sight in the log: no history";
+    io.tell("There is no sight in the log: no history");
     return;
   }
   std::vector<std::string> runs_taken;
@@ -27,15 +27,15 @@ void FixSession::show_history() {
     options.stop = orb::signals::end_requested;
     h = voyage_history(with_logged_runs(sight_log.sights, false, runs_taken), *almanac, options);
   } catch (const AlmanacRefusal& e) {
-    notice = screen_text(e.what());
+    io.tell(screen_text(e.what()));
     return;
   }
   if (orb::signals::end_requested()) return;
   const PagedView view = history_view(h, sight_log.path);
   for (;;) {
-    if (page_through(view, std::string(screen_help("history")), "P") != 'P') return;
-    show_drawing(screen_text(view.title) + ": common error and sigma0", " Any key Back to the table",
-                 history_plot_rows(h, notice_row - 2, orb::screen_columns));
+    if (io.page_through(view, std::string(screen_help("history")), "P") != 'P') return;
+    io.show_drawing(screen_text(view.title) + ": common error and sigma0", " Any key Back to the table",
+                    history_plot_rows(h, notice_row - 2, orb::screen_columns));
   }
 }
 

@@ -26,24 +26,24 @@ std::string page_date_refusal(const std::string& a) {
 }
 
 void FixSession::show_page() {
-  draw_frame("The daily page: the almanac's figures for one UTC day", entry_help);
+  io.draw_frame("The daily page: the almanac's figures for one UTC day", entry_help);
   const LoggedSight* latest = latest_sight();
   const UtcTime fallback = latest != nullptr ? latest->obs.utc : utc_now();
   con.locate(3, 2);
   con.print("Empty date: " + date_text(fallback) + (latest != nullptr ? " (latest sight)" : " (today)"));
   std::string typed;
-  if (!ask_all({{5, [this] { return "Date, UTC (" + date_example(latest_time(sight_log.sights)) + ")"; }, page_date_refusal,
-                 [&typed](const std::string& a) { typed = a; }}}))
+  if (!io.ask_all({{5, [this] { return "Date, UTC (" + date_example(latest_time(sight_log.sights)) + ")"; },
+                    page_date_refusal, [&typed](const std::string& a) { typed = a; }}}))
     return;
   const UtcTime date = typed.empty() ? fallback : *parse_page_date(typed);
   PageData page;
   try {
     page = almanac_page(precise::PreciseAlmanac(), date, default_twilight_latitudes(), 0.0);
   } catch (const AlmanacRefusal& e) {
-    notice = screen_text(e.what());
+    io.tell(screen_text(e.what()));
     return;
   }
-  page_through(page_view(page_text(page)), " \x18\x19 PgUp PgDn Scroll  Esc Back to the list", "");
+  io.page_through(page_view(page_text(page)), scroll_help, "");
 }
 
 }  // namespace orbfix

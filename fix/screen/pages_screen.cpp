@@ -15,7 +15,7 @@
 namespace orbfix {
 
 void FixSession::save_pages() {
-  draw_frame("The printed almanac: daily pages, three days to a spread, as A4 PDF", entry_help);
+  io.draw_frame("The printed almanac: daily pages, three days to a spread, as A4 PDF", entry_help);
   const LoggedSight* latest = latest_sight();
   const UtcTime fallback = latest != nullptr ? latest->obs.utc : utc_now();
   con.locate(3, 2);
@@ -39,16 +39,16 @@ void FixSession::save_pages() {
        [&file](const std::string& a) { file = a; }},
   };
   // Esc from the first question: back to the list, nothing written.
-  if (!ask_all(questions)) return;
+  if (!io.ask_all(questions)) return;
   if (!file.empty()) written.pages = file;
   con.locate(11, 2);
   con.print("Drawing " + std::to_string(days) + (days == 1 ? " day" : " days") + "...");
   std::string error;
   if (write_almanac_pages(first, days, 0.0, written.pages, sight_log.path, error)) {
-    notice = std::to_string(days) + (days == 1 ? " day" : " days") + " from " + date_text(first) + " written to " +
-             written.pages;
+    io.tell(std::to_string(days) + (days == 1 ? " day" : " days") + " from " + date_text(first) + " written to " +
+            written.pages);
   } else {
-    notice = written.pages + ": " + screen_text(error);
+    io.tell(written.pages + ": " + screen_text(error));
   }
 }
 

@@ -25,7 +25,7 @@ std::optional<DrEntry> FixSession::latest_dr() const {
 }
 
 void FixSession::show_polaris() {
-  draw_frame("The latitude by Polaris  (Esc on an empty answer: back a question)", entry_help);
+  io.draw_frame("The latitude by Polaris  (Esc on an empty answer: back a question)", entry_help);
   const LoggedSight* latest = latest_sight();
   const precise::PreciseAlmanac precise_almanac;
   // A time alone is the one nearest the latest sight.
@@ -74,17 +74,17 @@ void FixSession::show_polaris() {
   };
   dr_questions(
       questions, 11, [this] { return latest_dr(); }, dr);
-  if (!ask_all(questions)) return;
+  if (!io.ask_all(questions)) return;
   const PolarisLatitude p = polaris_latitude(precise_almanac, o, dr.lat_n, dr.lon_w);
   if (!p.refusal.empty()) {
-    notice = screen_text(p.refusal);
+    io.tell(screen_text(p.refusal));
     return;
   }
   std::vector<std::string> lines =
       polaris_lines(p, sight_working(o, dr.lat_n, dr.lon_w, precise_almanac), "precise almanac");
   const std::string head = lines.front();
   lines.erase(lines.begin());
-  show_day_lines(head, lines);
+  io.show_day_lines(head, lines);
 }
 
 }  // namespace orbfix
