@@ -14,16 +14,24 @@
 #include "fix/ground/almanac.hpp"
 #include "fix/ground/observation_limits.hpp"
 #include "fix/model/sight_log.hpp"
-#include "fix/screen/fix_session.hpp"
+#include "fix/screen/compass_screen.hpp"
+#include "fix/screen/screen_text.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/number_reader.hpp"
 #include "fix/text/value_readers.hpp"
 
 namespace orbfix {
 
-std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bool amplitude) {
+namespace {
+
+// The time, body (not for the amplitude), DR, height of eye (for the
+// amplitude), compass bearing and variation asked under `title`.
+// Nothing when Esc leaves the first question.
+std::optional<CompassInput> ask_compass(ScreenDialogue& io, const SessionLog& log, const std::string& title,
+                                        bool amplitude) {
+  orb::Console& con = io.console();
   io.draw_frame(title, entry_help);
-  const LoggedSight* latest = latest_sight();
+  const LoggedSight* latest = latest_sight(log);
   CompassInput in;
   in.body = "SUN";
   con.locate(3, 2);
@@ -31,11 +39,10 @@ std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bo
                               : std::string("A time is needed: there is no sight in the log"));
   const precise::PreciseAlmanac precise_almanac;
   const double kept_eye = latest != nullptr ? latest->obs.eye_ft : 0.0;
-  const std::optional<DrEntry> latest_dr =
-      latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
+  const std::optional<DrEntry> offered_dr = latest_dr(log);
   DrEntry dr;
   // A time alone is the one nearest the latest sight.
-  const std::optional<UtcTime> near = latest_time(sight_log.sights);
+  const std::optional<UtcTime> near = latest_time(log.sights);
   std::vector<Question> questions{
       {5, [&near] { return "Time, UTC (" + time_example(near, "19:30:00") + ")"; },
        [latest, &near](const std::string& a) {
@@ -55,7 +62,7 @@ std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bo
        [amplitude] { return amplitude; }},
   };
   dr_questions(
-      questions, 9, [latest_dr] { return latest_dr; }, dr);
+      questions, 9, [offered_dr] { return offered_dr; }, dr);
   questions.push_back({13, [kept_eye] { return "Height of eye, feet [" + fixed_text(kept_eye, 0) + "]"; },
                        [](const std::string& a) {
                          return a.empty() || number_within(a, eye_limit.least, eye_limit.most)
@@ -84,8 +91,10 @@ std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bo
   return in;
 }
 
-void FixSession::show_compass() {
-  const std::optional<CompassInput> asked = ask_compass("The compass checked against a body", false);
+}  // namespace
+
+void show_compass(ScreenDialogue& io, const SessionLog& log) {
+  const std::optional<CompassInput> asked = ask_compass(io, log, "The compass checked against a body", false);
   if (!asked) return;
   const CompassInput& in = *asked;
   const precise::PreciseAlmanac precise_almanac;
@@ -97,9 +106,9 @@ void FixSession::show_compass() {
   io.show_day_lines(head, lines);
 }
 
-void FixSession::show_amplitude() {
+void show_amplitude(ScreenDialogue& io, const SessionLog& log) {
   const std::optional<CompassInput> asked =
-      ask_compass("The compass checked by the Sun's amplitude at its rising or setting", true);
+      ask_compass(io, log, "The compass checked by the Sun's amplitude at its rising or setting", true);
   if (!asked) return;
   const CompassInput& in = *asked;
   const precise::PreciseAlmanac precise_almanac;

@@ -1,6 +1,7 @@
 // The session and its first screen: the sight list with its highlight bar,
 // the keys, the line input with its checks, and the end.
 #include "fix/screen/fix_session.hpp"
+#include "fix/screen/compass_screen.hpp"
 #include "fix/screen/key_table.hpp"
 #include "fix/screen/sight_list_view.hpp"
 
@@ -89,14 +90,6 @@ std::vector<LoggedSight> FixSession::chosen_sights() const {
   return out;
 }
 
-const LoggedSight* FixSession::latest_sight() const {
-  const LoggedSight* latest = nullptr;
-  for (const LoggedSight& s : sight_log.sights) {
-    if (latest == nullptr || seconds_between(latest->obs.utc, s.obs.utc) >= 0) latest = &s;
-  }
-  return latest;
-}
-
 bool FixSession::compute() {
   // A run of shots logged as one sight stands for its shots.
   std::vector<std::string> runs_taken;
@@ -141,20 +134,10 @@ bool FixSession::compute() {
   return true;
 }
 
-std::string FixSession::run_text() const {
-  if (!ship_run.course_deg || !ship_run.speed_kn) return "Run: stationary";
-  return "Run: course " + azimuth_text(*ship_run.course_deg, 1, screen_degree) + " at " +
-         fixed_text(*ship_run.speed_kn, 1) + " kn";
-}
-
-std::string FixSession::fix_time_text() const {
-  return ship_run.fix_at ? "Fix time: " + format_utc(*ship_run.fix_at) : "Fix time: the latest sight's";
-}
-
 void FixSession::draw_run_line() {
   io.clear_row(run_row);
   con.locate(run_row, 2);
-  con.print(run_text() + "    " + fix_time_text());
+  con.print(run_text(ship_run) + "    " + fix_time_text(ship_run));
 }
 
 void FixSession::draw_list_rows() {
@@ -291,8 +274,8 @@ void FixSession::run() {
         if (!sight_log.undecided.empty()) pick_unknown_bodies();
         break;
       case 'M': show_noon(); break;
-      case 'K': show_compass(); break;
-      case 'A': show_amplitude(); break;
+      case 'K': show_compass(io, sight_log); break;
+      case 'A': show_amplitude(io, sight_log); break;
       case 'G': show_page(); break;
       case 'Y': save_pages(); break;
       case 'R': show_shot_run(); break;

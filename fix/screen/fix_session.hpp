@@ -99,10 +99,6 @@ class FixSession {
   void draw_list();
   void draw_list_rows();
   void draw_run_line();
-  // "Run: stationary" or "Run: course 045.0° at 12.0 kn".
-  [[nodiscard]] std::string run_text() const;
-  // "Fix time: " and the fix time, or "the latest sight's".
-  [[nodiscard]] std::string fix_time_text() const;
   void move_bar(int step);
   void toggle_use();
   // The run, the sights taken out and the fix time written beside the log
@@ -138,15 +134,12 @@ class FixSession {
   void save_sheet(bool pdf);
   void save_gpx();
   void show_problems();
-  // The day's work: the noon sight, the compass against a body, the Sun's
-  // amplitude.
+  // The day's work: the noon sight.
   void show_noon();
-  void show_compass();
   // The daily page of a day, with the Moon.
   void show_page();
   // The daily pages of some days written as PDF.
   void save_pages();
-  void show_amplitude();
   // A sight of an unknown body typed in N: identified at its DR, the
   // bodies it fits shown, one of several picked or none; logged (as the
   // body picked, or "?"). The notice, or nothing when the navigator went
@@ -165,20 +158,11 @@ class FixSession {
   void show_polaris();
   // The time from a lunar distance typed in (X).
   void show_lunar();
-  // The time, body (not for the amplitude), DR, height of eye (for the
-  // amplitude), compass bearing and variation asked under `title`.
-  // Nothing when Esc leaves the first question.
-  std::optional<CompassInput> ask_compass(const std::string& title, bool amplitude);
   // R: the run of shots the selected sight is one of, fitted; Enter logs
   // its one sight as a new line.
   void show_shot_run();
-  // The latest sight of the log by time, or null.
-  [[nodiscard]] const LoggedSight* latest_sight() const;
   [[noreturn]] void finish();
 
-  // The latest sight's DR, which the questions of a DR offer; nothing
-  // without a sight.
-  [[nodiscard]] std::optional<DrEntry> latest_dr() const;
   // A logged sight's working on one screen, until a key is typed.
   void show_working(const LoggedSight& sight);
 };

@@ -20,7 +20,7 @@ namespace orbfix {
 
 void FixSession::show_lunar() {
   io.draw_frame("The time from a lunar distance  (Esc on an empty answer: back a question)", entry_help);
-  const LoggedSight* latest = latest_sight();
+  const LoggedSight* latest = latest_sight(sight_log);
   const precise::PreciseAlmanac precise_almanac;
   LunarObservation o;
   // A time alone is the one nearest the latest sight.
@@ -56,7 +56,7 @@ void FixSession::show_lunar() {
        [&](const std::string& a) { o.distance_deg = *read_angle(a, AngleKind::arc).degrees; }},
   };
   dr_questions(
-      questions, 11, [this] { return latest_dr(); }, dr);
+      questions, 11, [this] { return latest_dr(sight_log); }, dr);
   if (!io.ask_all(questions)) return;
   o.lat_n = dr.lat_n;
   o.lon_w = dr.lon_w;

@@ -29,10 +29,10 @@ void FixSession::show_noon() {
                                         format_utc(whole_second(latest_sun->obs.utc)) + ", at its DR"
                                   : std::string("No Sun sight in the log: type the day and the DR"));
   con.locate(4, 2);
-  con.print(run_text());
+  con.print(run_text(ship_run));
   std::string typed;
   DrEntry dr;
-  const LoggedSight* latest = latest_sight();
+  const LoggedSight* latest = latest_sight(sight_log);
   const std::optional<DrEntry> latest_dr =
       latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
   std::vector<Question> questions{

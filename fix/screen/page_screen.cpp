@@ -27,7 +27,7 @@ std::string page_date_refusal(const std::string& a) {
 
 void FixSession::show_page() {
   io.draw_frame("The daily page: the almanac's figures for one UTC day", entry_help);
-  const LoggedSight* latest = latest_sight();
+  const LoggedSight* latest = latest_sight(sight_log);
   const UtcTime fallback = latest != nullptr ? latest->obs.utc : utc_now();
   con.locate(3, 2);
   con.print("Empty date: " + date_text(fallback) + (latest != nullptr ? " (latest sight)" : " (today)"));

@@ -16,7 +16,7 @@ namespace orbfix {
 
 void FixSession::save_pages() {
   io.draw_frame("The printed almanac: daily pages, three days to a spread, as A4 PDF", entry_help);
-  const LoggedSight* latest = latest_sight();
+  const LoggedSight* latest = latest_sight(sight_log);
   const UtcTime fallback = latest != nullptr ? latest->obs.utc : utc_now();
   con.locate(3, 2);
   con.print("Empty date: " + date_text(fallback) + (latest != nullptr ? " (latest sight)" : " (today)"));

@@ -29,7 +29,7 @@ namespace orbfix {
 FixSession::View FixSession::show_plan() {
   io.draw_frame("The sight planner: the stars and planets above 10\xF8 at a time and place", entry_help);
   // The latest sight by time gives the default moment and DR, and its UT1.
-  const LoggedSight* latest = latest_sight();
+  const LoggedSight* latest = latest_sight(sight_log);
   const UtcTime after = latest != nullptr ? latest->obs.utc : utc_now();
   const double dut1_s = latest != nullptr ? latest->obs.dut1_s : 0.0;
   // Hs is preset for the height of eye the latest sight was taken from.

@@ -79,7 +79,7 @@ void FixSession::enter_run() {
     ship_run.speed_sigma_pct = speed_sigma;
   }
   take_direction_and_speed(heading, water_speed, ship_run.heading_deg, ship_run.log_speed_kn);
-  io.tell(ship_run.course_deg ? run_text() : "Stationary: no run between the sights");
+  io.tell(ship_run.course_deg ? run_text(ship_run) : "Stationary: no run between the sights");
   remember();
 }
 
@@ -109,7 +109,7 @@ void FixSession::enter_fix_time() {
   // Esc: back to the list, the fix time as it was.
   if (!io.ask_all(questions)) return;
   ship_run.fix_at = at.empty() ? std::nullopt : parse_utc_near(at, latest);
-  io.tell(fix_time_text());
+  io.tell(fix_time_text(ship_run));
   remember();
 }
 
