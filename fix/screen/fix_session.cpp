@@ -3,6 +3,7 @@
 #include "fix/screen/fix_session.hpp"
 #include "fix/screen/compass_screen.hpp"
 #include "fix/screen/key_table.hpp"
+#include "fix/screen/page_screen.hpp"
 #include "fix/screen/sight_list_view.hpp"
 
 #include <unistd.h>
@@ -276,7 +277,7 @@ void FixSession::run() {
       case 'M': show_noon(); break;
       case 'K': show_compass(io, sight_log); break;
       case 'A': show_amplitude(io, sight_log); break;
-      case 'G': show_page(); break;
+      case 'G': show_page(io, sight_log); break;
       case 'Y': save_pages(); break;
       case 'R': show_shot_run(); break;
       case 'H': show_history(); break;

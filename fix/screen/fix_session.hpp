@@ -42,11 +42,6 @@
 
 namespace orbfix {
 
-// Why `answer` is not a date of the daily pages (YYYY-MM-DD within the
-// precise almanac's years), in the code page's characters; empty when it is
-// one or is empty.
-std::string page_date_refusal(const std::string& answer);
-
 // What M says, until any key, when it is asked for the noon of the latest
 // Sun sight and the log has none.
 inline constexpr const char* no_sun_for_noon_text =
@@ -136,8 +131,6 @@ class FixSession {
   void show_problems();
   // The day's work: the noon sight.
   void show_noon();
-  // The daily page of a day, with the Moon.
-  void show_page();
   // The daily pages of some days written as PDF.
   void save_pages();
   // A sight of an unknown body typed in N: identified at its DR, the

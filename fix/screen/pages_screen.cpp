@@ -10,6 +10,7 @@
 #include "fix/ground/almanac.hpp"
 #include "fix/model/date_and_moment.hpp"
 #include "fix/screen/fix_session.hpp"
+#include "fix/screen/page_screen.hpp"
 #include "fix/text/number_reader.hpp"
 
 namespace orbfix {
