@@ -2,6 +2,7 @@
 // the keys, the line input with its checks, and the end.
 #include "fix/screen/fix_session.hpp"
 #include "fix/screen/compass_screen.hpp"
+#include "fix/screen/history_screen.hpp"
 #include "fix/screen/key_table.hpp"
 #include "fix/screen/page_screen.hpp"
 #include "fix/screen/sight_list_view.hpp"
@@ -280,7 +281,7 @@ void FixSession::run() {
       case 'G': show_page(io, sight_log); break;
       case 'Y': save_pages(); break;
       case 'R': show_shot_run(); break;
-      case 'H': show_history(); break;
+      case 'H': show_history(io, sight_log, *almanac); break;
       case 'O': show_polaris(); break;
       case 'X': show_lunar(); break;
       case 27:

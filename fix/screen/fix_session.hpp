@@ -118,9 +118,6 @@ class FixSession {
   View show_fix();
   View show_plot();
   View show_plan();
-  // The voyage's rounds, each fixed, and the navigator's own error, with
-  // their plot.
-  void show_history();
   // The plan's sky as a star finder's disc, until a key is typed.
   void show_sky_disc(const PlanData& plan);
   void save_svg();
