@@ -1,13 +1,9 @@
 #include "fix/almanac/catalogue_bodies.hpp"
 
-#include "fix/almanac/precise/star_table.hpp"
+#include "fix/almanac/precise/precise_almanac.hpp"
 
 namespace orbfix {
 
-std::vector<std::string> catalogue_bodies() {
-  std::vector<std::string> names{"SUN", "MOON", "VENUS", "MARS", "JUPITER", "SATURN"};
-  for (const precise::CatalogueStar& star : precise::star_catalogue) names.emplace_back(star.name);
-  return names;
-}
+std::vector<std::string> catalogue_bodies() { return precise::catalogue_body_names(); }
 
 }  // namespace orbfix

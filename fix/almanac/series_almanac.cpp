@@ -16,8 +16,6 @@ namespace orbfix {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> solar_system{"SUN", "MOON", "VENUS", "MARS", "JUPITER", "SATURN"};
-
 // Letters only, upper case: "Al Na'ir", "ALNAIR" and "al-nair" meet.
 std::string letters(std::string_view name) {
   std::string out;
@@ -51,7 +49,7 @@ orbsight::SkyPlace place_of(std::string_view body, const orbsight::TimeBase& tim
 SeriesAlmanac::SeriesAlmanac() {
   // In the order of the search it replaces: the solar system, the named
   // stars, the catalogue; emplace keeps the first of a name.
-  for (std::string_view b : solar_system) by_letters_.emplace(std::string(b), std::string(b));
+  for (std::string_view b : solar_system_bodies) by_letters_.emplace(std::string(b), std::string(b));
   for (const orbsight::NamedStar& star : orbsight::named_stars) {
     by_letters_.emplace(letters(star.name), std::string(star.name));
   }
@@ -77,7 +75,7 @@ double SeriesAlmanac::aries_gha_deg(const UtcTime& utc, double dut1_s) const {
 }
 
 std::vector<std::string> SeriesAlmanac::bodies() const {
-  std::vector<std::string> out(solar_system.begin(), solar_system.end());
+  std::vector<std::string> out(solar_system_bodies.begin(), solar_system_bodies.end());
   for (const orbsight::NamedStar& star : orbsight::named_stars) out.emplace_back(star.name);
   for (const orbsight::StarFields& star : star_table_) {
     if (std::find(out.begin(), out.end(), star[0]) == out.end()) out.push_back(star[0]);

@@ -74,7 +74,7 @@ std::string render_history_plot_svg(const VoyageHistory& h) {
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"297mm\" height=\"210mm\" viewBox=\"0 0 297 210\">\n"
       "<rect id=\"paper\" x=\"0\" y=\"0\" width=\"297\" height=\"210\" fill=\"#ffffff\"/>\n<g id=\"title\">\n";
-  std::string heading = "VOYAGE HISTORY  " + std::to_string(h.rounds.size()) + " rounds";
+  std::string heading = "VOYAGE HISTORY  " + rounds_text(h.rounds.size());
   if (!h.rounds.empty()) {
     heading += ", " + format_utc(h.rounds.front().from_utc).substr(0, 10) + " to " +
                format_utc(h.rounds.back().to_utc).substr(0, 10);

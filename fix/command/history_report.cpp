@@ -76,9 +76,11 @@ std::vector<std::string> personal_error_lines(const VoyageHistory& h) {
   return out;
 }
 
+std::string rounds_text(std::size_t rounds) { return std::to_string(rounds) + (rounds == 1 ? " round" : " rounds"); }
+
 std::string history_text(const VoyageHistory& h, const std::string& log_name, const std::string& almanac) {
   std::string out =
-      "VOYAGE HISTORY  " + log_name + "  " + std::to_string(h.rounds.size()) + " rounds  (" + almanac + " almanac)\n\n";
+      "VOYAGE HISTORY  " + log_name + "  " + rounds_text(h.rounds.size()) + "  (" + almanac + " almanac)\n\n";
   const TextTable table = history_table(h, utf8_degree);
   out += table.header() + "\n";
   for (const std::string& line : table.rows()) out += line + "\n";

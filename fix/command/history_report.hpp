@@ -21,6 +21,8 @@ TextTable history_table(const VoyageHistory& h, std::string_view degree);
 // the rounds (UTF-8).
 std::vector<std::string> personal_error_lines(const VoyageHistory& h);
 
+// "1 round", "12 rounds": the headings' count.
+std::string rounds_text(std::size_t rounds);
 std::string history_text(const VoyageHistory& h, const std::string& log_name, const std::string& almanac);
 std::string history_json(const VoyageHistory& h);
 

@@ -17,7 +17,8 @@ constexpr double seconds_of_time_per_degree = 240.0;
 // The Moon's adopted hourly change of GHA in the interpolation tables,
 // 14 deg 19', that its v is reckoned from.
 constexpr double moon_adopted_rate_deg = 14.0 + 19.0 / 60.0;
-const std::vector<std::string> hourly_bodies{"SUN", "MOON", "VENUS", "MARS", "JUPITER", "SATURN"};
+// The bodies of the hourly columns, in the almanac's order.
+const std::vector<std::string> hourly_bodies(solar_system_bodies.begin(), solar_system_bodies.end());
 
 // The events of the day that starts an hour into the tracks. The Sun's
 // altitudes are those of its centre seen from the Earth's surface: the

@@ -5,6 +5,7 @@
 // corrections, and "precise", full ephemerides with the full corrections.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -22,8 +23,8 @@ namespace orbfix {
 // One sextant observation as the sight log holds it.
 struct Observation {
   UtcTime utc;
-  std::string body;                // canonical name (see Almanac::canonical_body)
-  char limb = 0;                   // 'L' or 'U' for the Sun and the Moon, 0 for the others
+  std::string body;                                           // canonical name (see Almanac::canonical_body)
+  char limb = 0;                                              // 'L' or 'U' for the Sun and the Moon, 0 for the others
   Horizon horizon = Horizon::sea;                             // the dip applies to the sea horizon only
   double eye_ft = eye_limit.fallback;                         // height of eye, feet, >= 0
   double hs_deg = 0;                                          // sextant altitude, degrees
@@ -108,6 +109,11 @@ inline std::optional<std::string> almanac_time_refusal(const UtcTime& utc, doubl
 inline std::string almanac_body_refusal(std::string_view body) {
   return "body \"" + std::string(body) + "\" is not in the catalogue";
 }
+
+// The Sun, the Moon and the four navigational planets, in the order and
+// the spelling of both almanacs' catalogues.
+inline constexpr std::array<std::string_view, 6> solar_system_bodies{"SUN",  "MOON",    "VENUS",
+                                                                     "MARS", "JUPITER", "SATURN"};
 
 class Almanac {
  public:

@@ -1,6 +1,8 @@
-// The moments the almanac page and the sight planner take from the command
-// line: a date alone, or a moment with the date's midnight as its default
-// time, and the system clock. The reading and the arithmetic are those of
+// Dates and moments as a navigator types them, on the command line or in
+// the screens' questions (the daily page, the printed pages, the noon sight,
+// the sight planner): a date alone, or a moment with the date's midnight as
+// its default time; and the system clock's present moment, where no sight
+// gives one. The reading and the arithmetic are those of
 // fix/ground/utc_time.hpp (UTC, proleptic Gregorian calendar, every day 86400 s).
 #pragma once
 

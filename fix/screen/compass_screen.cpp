@@ -39,7 +39,6 @@ std::optional<CompassInput> ask_compass(ScreenDialogue& io, const SessionLog& lo
                               : std::string("A time is needed: there is no sight in the log"));
   const precise::PreciseAlmanac precise_almanac;
   const double kept_eye = latest != nullptr ? latest->obs.eye_ft : 0.0;
-  const std::optional<DrEntry> offered_dr = latest_dr(log);
   DrEntry dr;
   // A time alone is the one nearest the latest sight.
   const std::optional<UtcTime> near = latest_time(log.sights);
@@ -62,7 +61,7 @@ std::optional<CompassInput> ask_compass(ScreenDialogue& io, const SessionLog& lo
        [amplitude] { return amplitude; }},
   };
   dr_questions(
-      questions, 9, [offered_dr] { return offered_dr; }, dr);
+      questions, 9, [&log] { return latest_dr(log); }, dr);
   questions.push_back({13, [kept_eye] { return "Height of eye, feet [" + fixed_text(kept_eye, 0) + "]"; },
                        [](const std::string& a) {
                          return a.empty() || number_within(a, eye_limit.least, eye_limit.most)

@@ -25,10 +25,8 @@ std::vector<std::string> sentence_lines(std::string rest) {
 
 PagedView history_view(const VoyageHistory& h, const std::string& log_name) {
   const TextTable table = history_table(h, utf8_degree);
-  PagedView view{"VOYAGE HISTORY  " + std::to_string(h.rounds.size()) + " rounds of " + log_name,
-                 {},
-                 table.header(),
-                 table.rows()};
+  PagedView view{
+      "VOYAGE HISTORY  " + rounds_text(h.rounds.size()) + " of " + log_name, {}, table.header(), table.rows()};
   // The report's table begins with a blank its screen has in column 1:
   // one column to the left, it stays clear of the last.
   const auto one_left = [](std::string& l) {

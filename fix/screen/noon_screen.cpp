@@ -32,9 +32,6 @@ void FixSession::show_noon() {
   con.print(run_text(ship_run));
   std::string typed;
   DrEntry dr;
-  const LoggedSight* latest = latest_sight(sight_log);
-  const std::optional<DrEntry> latest_dr =
-      latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
   std::vector<Question> questions{
       {6, [this] { return "Date, UTC (" + date_example(latest_time(sight_log.sights)) + ")"; },
        [](const std::string& a) {
@@ -48,7 +45,7 @@ void FixSession::show_noon() {
   };
   // A typed day asks the DR too; the latest Sun sight's day has its own.
   dr_questions(
-      questions, 8, [latest_dr] { return latest_dr; }, dr);
+      questions, 8, [this] { return latest_dr(sight_log); }, dr);
   for (std::size_t i = 1; i < questions.size(); ++i) questions[i].left_out = [&typed] { return typed.empty(); };
   if (!io.ask_all(questions)) return;
   if (typed.empty() && latest_sun == nullptr) {

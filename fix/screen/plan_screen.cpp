@@ -39,8 +39,6 @@ FixSession::View FixSession::show_plan() {
             (latest != nullptr ? " (latest sight)" : " (now)"));
   std::string typed;
   DrEntry dr;
-  const std::optional<DrEntry> latest_dr =
-      latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
   // A time alone is the one nearest the latest sight.
   const std::optional<UtcTime> near = latest_time(sight_log.sights);
   std::vector<Question> questions{
@@ -55,14 +53,14 @@ FixSession::View FixSession::show_plan() {
        [&typed](const std::string& a) { typed = a; }},
   };
   dr_questions(
-      questions, 7, [latest_dr] { return latest_dr; }, dr);
+      questions, 7, [this] { return latest_dr(sight_log); }, dr);
   if (!io.ask_all(questions)) return View::list;
 
   const precise::PreciseAlmanac precise_almanac;
   PlanData plan;
   try {
     std::string occasion;
-    std::optional<UtcTime> when = parse_utc(typed);
+    std::optional<UtcTime> when = parse_utc_near(typed, near);
     if (!when) {
       const auto twilight = next_sight_twilight(precise_almanac, after, dr.lat_n, dr.lon_w, dut1_s);
       if (!twilight) {

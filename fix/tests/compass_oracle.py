@@ -30,7 +30,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "almanac", "precise", "tests"))
-from system_ephem import ephem, reference_body  # noqa: E402
+from system_ephem import ephem, observer_at, reference_body  # noqa: E402
 
 failures = []
 
@@ -45,10 +45,8 @@ def run(args):
 
 
 def observer(lat_n, lon_w, when, horizon="0", pressure=0.0):
-    o = ephem.Observer()
-    o.lat, o.lon, o.elevation = str(lat_n), str(-lon_w), 0
-    o.pressure, o.temp, o.horizon = pressure, 10.0, horizon
-    o.date = ephem.Date(when)
+    o = observer_at(lat_n, lon_w, when, pressure, 10.0)
+    o.horizon = horizon
     return o
 
 

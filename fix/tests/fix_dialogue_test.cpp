@@ -880,6 +880,16 @@ TEST_F(FixDialogue, TheRunThroughTheWaterGivesTheCurrentSinceThePreviousFix) {
 // from the truth, every altitude read 2' high: two rounds of common error
 // +2.0', the personal error +2.0' over them, and on the plot both rounds'
 // marks on the top row (the scale reaches 2').
+// One round is counted as one.
+TEST_F(FixDialogue, OneRoundIsARound) {
+  write_log(stars_from_the_truth(4));
+  std::ostringstream out, err;
+  ASSERT_EQ(run_command({"--history"}, out, err), 0) << err.str();
+  EXPECT_EQ(out.str().rfind("VOYAGE HISTORY  SightLog.csv  1 round  (", 0), 0u) << out.str();
+  EXPECT_TRUE(
+      any_frame_shows(run("H" + std::string(esc) + esc + "N" + "Q"), "VOYAGE HISTORY  1 round of SightLog.csv"));
+}
+
 TEST_F(FixDialogue, TheHistoryGivesThePersonalErrorOverTheRounds) {
   std::vector<LoggedSight> sights = stars_from_the_truth(6);
   for (LoggedSight s : stars_seen(*program_almanac(), at(5, 30), 33.5, 118.4, 33.7, 118.1, 6)) sights.push_back(s);
@@ -977,6 +987,8 @@ TEST_F(FixDialogue, TheQuestionsExamplesAreOnTheLogsDate) {
   // 05:00 alone, 9 h 21 min after the latest sight: the next morning's.
   const RunResult k = run("K05:00\r\r\r\r090\r\r" + std::string(esc) + esc + "N" + "Q");
   EXPECT_TRUE(any_frame_shows(k, "Compass check  2024-09-23T05:00:00Z"));
+  const RunResult l = run("L19:50\r\r\r" + std::string(esc) + esc + "N" + "Q");
+  EXPECT_TRUE(any_frame_shows(l, "SIGHT PLAN  2024-09-22 19:50:00 UTC"));
 }
 
 TEST_F(FixDialogue, TheCompassCheckAgainstTheSun) {

@@ -28,7 +28,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "almanac", "precise", "tests"))
-from system_ephem import ephem  # noqa: E402
+from system_ephem import ephem, observer_at  # noqa: E402
 
 ORBFIX = sys.argv[1]
 # Venus near inferior conjunction (fast in declination, v negative), a
@@ -44,8 +44,7 @@ def check(ok, what):
 
 def places(body, day, hours):
     """GHA and declination (degrees) at each hour from midnight."""
-    o = ephem.Observer()
-    o.lat, o.lon, o.elevation, o.pressure = "0", "0", 0, 0
+    o = observer_at(0, 0)
     out = []
     for h in hours:
         o.date = ephem.Date(day + dt.timedelta(hours=h))

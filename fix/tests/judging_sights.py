@@ -24,7 +24,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "almanac", "precise", "tests"))
-from system_ephem import build_main, ephem, reference_body, sextant_altitude  # noqa: E402
+from system_ephem import build_main, ephem, observer_at, reference_body, sextant_altitude  # noqa: E402
 
 HEADER = "utc,body,limb,eye_ft,hs,lat_n,lon_w"
 EYE_FT = 9.0
@@ -45,11 +45,7 @@ def utc_plus(utc, minutes):
 
 def alt_az(name, utc, lat_n, lon_w):
     body = reference_body(name)
-    observer = ephem.Observer()
-    observer.lat, observer.lon = math.radians(lat_n), math.radians(-lon_w)
-    observer.elevation, observer.pressure = 0, 0
-    observer.date = when(utc)
-    body.compute(observer)
+    body.compute(observer_at(lat_n, lon_w, when(utc)))
     return math.degrees(body.alt), math.degrees(body.az)
 
 

@@ -18,8 +18,11 @@ fix/tests/data/lunar_sights.csv; both bodies stand above 10 degrees.
 
 Run: /usr/bin/python3 fix/tests/lunar_sights.py > fix/tests/data/lunar_sights.csv"""
 import math
+import os
+import sys
 
-import ephem
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "almanac", "precise", "tests"))
+from system_ephem import ephem, observer_at  # noqa: E402
 
 TEMP_C, PRESSURE_HPA = 12.0, 1015.0
 IE_MIN = 0.8
@@ -101,12 +104,7 @@ def topocentric_distance_km(o):
 def main():
     print("utc_true,watch_time,lat_n,lon_w,body,limb,distance,ie_min,temp_c,pressure_hpa,geocentric_distance,moon_hs,body_hs,eye_ft")
     for when, lat, lon_w, name, limb in CASES:
-        o = ephem.Observer()
-        o.lat, o.lon = str(lat), str(-lon_w)
-        o.elevation = 0
-        o.date = when
-        o.pressure = 0
-        o.epoch = when
+        o = observer_at(lat, lon_w, when, epoch_of_date=True)
         moon = ephem.Moon(o)
         body = ephem.star(name) if name not in ("Sun", "Jupiter") else getattr(ephem, name)(o)
         body.compute(o)

@@ -22,7 +22,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "almanac", "precise", "tests"))
-from system_ephem import ephem  # noqa: E402
+from system_ephem import ephem, observer_at  # noqa: E402
 
 # Inside PyEphem's good years: days near new and full moon; days on which,
 # by PyEphem, the Moon stays below (2019-01-03) or above (2019-01-18) the
@@ -63,8 +63,8 @@ for date in DATES:
     page = json.loads(out)
     day = dt.datetime.strptime(date, "%Y-%m-%d")
     for row in page["twilight"]:
-        o = ephem.Observer()
-        o.lat, o.lon, o.elevation, o.pressure, o.horizon = str(row["lat"]), "0", 0, 0, "-0:34"
+        o = observer_at(row["lat"], 0)
+        o.horizon = "-0:34"
         for key, rising in (("moonrise", True), ("moonset", False)):
             want = event(o, ephem.Moon(), day, rising)
             got = row[key]
@@ -75,9 +75,7 @@ for date in DATES:
                 mine = minutes(got) if ":" in got else None
                 theirs = want.hour * 60 + want.minute + want.second / 60.0
                 check(mine is not None and abs(mine - theirs) <= 2.0, f"{date} {row['lat']} {key}: {got} against {want}")
-    o = ephem.Observer()
-    o.lat, o.lon, o.elevation, o.pressure = "0", "0", 0, 0
-    o.date = ephem.Date(day)
+    o = observer_at(0, 0, day)
     transit = o.next_transit(ephem.Moon()).datetime()
     moon = page["moon"]
     if transit >= day + dt.timedelta(days=1):

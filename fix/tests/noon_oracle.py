@@ -37,7 +37,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "almanac", "precise", "tests"))
-from system_ephem import ephem, sextant_altitude, write_or_check  # noqa: E402
+from system_ephem import ephem, observer_at, sextant_altitude, write_or_check  # noqa: E402
 from truth_sights import rhumb  # noqa: E402
 
 HEADER = "utc,body,limb,eye_ft,hs,lat_n,lon_w,sigma_min"
@@ -85,10 +85,7 @@ class Track:
         t = near
         for _ in range(20):
             lat, lon = self.at(t)
-            o = ephem.Observer()
-            o.lat, o.lon, o.elevation, o.pressure = math.radians(lat), math.radians(-lon), 0, 0
-            o.date = ephem.Date(t)
-            sun = ephem.Sun(o)
+            sun = ephem.Sun(observer_at(lat, lon, t))
             ha = math.degrees(sun.ha)
             ha = (ha + 180.0) % 360.0 - 180.0
             step = -ha / 15.0 * 3600.0

@@ -25,7 +25,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "almanac", "precise", "tests"))
-from system_ephem import ephem  # noqa: E402
+from system_ephem import ephem, observer_at  # noqa: E402
 
 CASES = [(lat, date) for lat in ("72", "70")
          for date in ("2024-05-07", "2024-05-08", "2024-05-09", "2024-08-02", "2024-08-03", "2024-08-04")]
@@ -50,8 +50,7 @@ def crossings(lat, day):
     refraction, longitude 0) from an hour before the day to an hour after:
     (minutes after the day's start, rising), found by steps of 30 s and
     bisection. PyEphem's own next_rising gives up where the Sun grazes."""
-    o = ephem.Observer()
-    o.lat, o.lon, o.elevation, o.pressure = lat, "0", 0, 0
+    o = observer_at(lat, 0)
     sun = ephem.Sun()
 
     def above(minutes):
@@ -88,10 +87,7 @@ def expected(lat, day):
         elif in_day:
             out[rising] = "none"
         else:
-            o = ephem.Observer()
-            o.lat, o.lon, o.pressure = lat, "0", 0
-            o.date = ephem.Date(day + dt.timedelta(hours=12))
-            sun = ephem.Sun(o)
+            sun = ephem.Sun(observer_at(lat, 0, day + dt.timedelta(hours=12)))
             out[rising] = "above" if float(sun.alt) > HORIZON else "below"
     return out
 
@@ -108,9 +104,7 @@ for lat, date in CASES:
 # of midnight (PyEphem's transit, apparent, topocentric at the equator:
 # the passage differs from the geocentric one by well under a second).
 def moon_passage(day):
-    o = ephem.Observer()
-    o.lat, o.lon, o.pressure = "0", "0", 0
-    o.date = ephem.Date(day - dt.timedelta(seconds=30))
+    o = observer_at(0, 0, day - dt.timedelta(seconds=30))
     t = ephem.Date(o.next_transit(ephem.Moon())).datetime()
     m = round((t - day).total_seconds() / 60.0)
     return f"{m // 60:02d}:{m % 60:02d}" if m < 1440 else "none"

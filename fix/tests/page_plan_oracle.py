@@ -41,7 +41,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "almanac", "precise", "tests"))
-from system_ephem import ephem  # noqa: E402
+from system_ephem import ephem, observer_at  # noqa: E402
 
 PLACE_LIMIT_MIN = 0.1
 # The Moon's parallax on the ellipsoid, and the refraction of two models
@@ -87,10 +87,7 @@ def body(name):
 
 
 def greenwich(when):
-    o = ephem.Observer()
-    o.lat, o.lon, o.elevation, o.pressure = "0", "0", 0, 0
-    o.date = ephem.Date(when)
-    return o
+    return observer_at(0, 0, when)
 
 
 def angle_error_min(a, b):

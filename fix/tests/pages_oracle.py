@@ -26,7 +26,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "almanac", "precise", "tests"))
-from system_ephem import ephem, reference_body  # noqa: E402
+from system_ephem import ephem, observer_at, reference_body  # noqa: E402
 
 failures = []
 
@@ -85,9 +85,7 @@ with tempfile.TemporaryDirectory() as d:
     check("2021 JUNE 20, 21, 22" in left and "2021 JUNE 20, 21, 22" in right, "the spread's title")
 
     day = dt.datetime(2021, 6, 21)
-    o = ephem.Observer()
-    o.lat, o.lon, o.elevation, o.pressure = "0", "0", 0, 0
-    o.date = ephem.Date(day)
+    o = observer_at(0, 0, day)
     gast = math.degrees(o.sidereal_time())
     check(has_any(row(left, "MON 21 00"), arc_texts(gast)), f"Aries at 21 00h: {row(left, 'MON 21 00')}")
     o.date = ephem.Date(day + dt.timedelta(hours=12))
@@ -109,8 +107,8 @@ with tempfile.TemporaryDirectory() as d:
     n50 = next((l[l.index("N 50"):] for l in right.splitlines() if "N 50 " in l), "")
     times = re.findall(r"\d\d:\d\d", n50)
     check(len(times) >= 6, f"N 50 row: {n50}")
-    o = ephem.Observer()
-    o.lat, o.lon, o.elevation, o.pressure, o.horizon = "50", "0", 0, 0, "-0:34"
+    o = observer_at(50, 0)
+    o.horizon = "-0:34"
     for k, date in enumerate([dt.datetime(2021, 6, 20) + dt.timedelta(days=i) for i in range(3)]):
         o.date = ephem.Date(date)
         rise = o.next_rising(ephem.Moon()).datetime()

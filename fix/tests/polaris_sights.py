@@ -12,8 +12,11 @@ below) and the sight.
 
 Run: /usr/bin/python3 fix/tests/polaris_sights.py > fix/tests/data/polaris_sights.csv"""
 import math
+import os
+import sys
 
-import ephem
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "almanac", "precise", "tests"))
+from system_ephem import ephem, observer_at  # noqa: E402
 
 TEMP_C, PRESSURE_HPA = 15.0, 1020.0
 EYE_FT, IE_MIN = 16.0, -1.2  # off the arc: the reading is 1.2' too low
@@ -50,13 +53,7 @@ def main():
     print("utc,truth_lat_n,truth_lon_w,lat_n,lon_w,hs,eye_ft,ie_min,temp_c,pressure_hpa")
     star = ephem.star("Polaris")
     for when, lat, lon_w, offset in CASES:
-        o = ephem.Observer()
-        o.lat, o.lon = str(lat), str(-lon_w)
-        o.elevation = 0
-        o.date = when
-        o.pressure = 0
-        o.epoch = when
-        star.compute(o)
+        star.compute(observer_at(lat, lon_w, when, epoch_of_date=True))
         airless = math.degrees(float(star.alt))
         hs = apparent_from_true(airless) + (0.97 * math.sqrt(EYE_FT) + IE_MIN) / 60.0
         utc = when.replace(" ", "T") + "Z"

@@ -33,6 +33,9 @@ import sys
 import xml.etree.ElementTree as ET
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "almanac", "precise", "tests"))
+from system_python import import_or_restart  # noqa: E402
+
 SVG = "{http://www.w3.org/2000/svg}"
 
 
@@ -53,15 +56,7 @@ class Fonts:
     """Glyph advances and bounds, in ems, of the fonts the texts name."""
 
     def __init__(self):
-        try:
-            from fontTools.ttLib import TTFont
-        except ImportError:
-            # Debian's python3-fonttools serves the system interpreter.
-            system = "/usr/bin/python3"
-            if os.path.realpath(sys.executable) != os.path.realpath(system) and os.path.exists(system):
-                os.execv(system, [system] + sys.argv)
-            sys.exit("fontTools is needed (Debian package python3-fonttools)")
-        self.open = TTFont
+        self.open = import_or_restart("fontTools.ttLib", "fontTools", "python3-fonttools").TTFont
         self.faces = {}
 
     def face(self, family, bold):

@@ -8,8 +8,11 @@ an observer with the index error and height of eye below would have made.
 The dip is the Nautical Almanac's 0.97' sqrt(height in feet). Prints the
 figures the test copies."""
 import math
+import os
+import sys
 
-import ephem
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "almanac", "precise", "tests"))
+from system_ephem import ephem, observer_at  # noqa: E402
 
 TRUE = (33.5, 118.4)  # latitude north, longitude west, degrees
 DR = (33.6, 118.2)
@@ -19,14 +22,7 @@ TEMP_C, PRESSURE_HPA = 10.0, 1010.0
 
 
 def observer(lat_n, lon_w, when, pressure):
-    o = ephem.Observer()
-    o.lat, o.lon = str(lat_n), str(-lon_w)
-    o.elevation = 0
-    o.date = when
-    o.pressure = pressure
-    o.temp = TEMP_C
-    o.epoch = when  # apparent places of the date
-    return o
+    return observer_at(lat_n, lon_w, when, pressure, TEMP_C, epoch_of_date=True)  # apparent places of the date
 
 
 def sphere_altitude(lat, lon_w, gha, dec):

@@ -59,11 +59,13 @@ std::optional<std::string> PreciseAlmanac::canonical_body(std::string_view name)
   return std::nullopt;
 }
 
-std::vector<std::string> PreciseAlmanac::bodies() const {
-  std::vector<std::string> out{"SUN", "MOON", "VENUS", "MARS", "JUPITER", "SATURN"};
+std::vector<std::string> catalogue_body_names() {
+  std::vector<std::string> out(solar_system_bodies.begin(), solar_system_bodies.end());
   for (const CatalogueStar& star : star_catalogue) out.emplace_back(star.name);
   return out;
 }
+
+std::vector<std::string> PreciseAlmanac::bodies() const { return catalogue_body_names(); }
 
 std::optional<std::string> PreciseAlmanac::own_time_refusal(const UtcTime& utc, double) const {
   return precise::calendar_refusal(utc);

@@ -22,6 +22,12 @@
 
 namespace orbfix::precise {
 
+// Every body the almanac places, in its spelling: the Sun, the Moon, the
+// four navigational planets, then the catalogue's stars in its order.
+// PreciseAlmanac::bodies() gives this list; so does this function without
+// an almanac built (no segments mapped).
+std::vector<std::string> catalogue_body_names();
+
 class PreciseAlmanac : public Almanac {
  public:
   [[nodiscard]] std::string_view name() const override { return "precise"; }

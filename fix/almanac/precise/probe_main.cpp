@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "fix/almanac/precise/precise_almanac.hpp"
-#include "fix/almanac/precise/star_table.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
 #include "fix/ground/almanac.hpp"
 
@@ -55,8 +54,7 @@ std::string answer(const orbfix::precise::PreciseAlmanac& almanac, const std::st
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--list") {
-    for (const char* name : {"SUN", "MOON", "VENUS", "MARS", "JUPITER", "SATURN"}) std::cout << name << '\n';
-    for (const auto& star : orbfix::precise::star_catalogue) std::cout << star.name << '\n';
+    for (const std::string& name : orbfix::precise::catalogue_body_names()) std::cout << name << '\n';
     return 0;
   }
   const bool fine = argc > 1 && std::string_view(argv[1]) == "--fine";

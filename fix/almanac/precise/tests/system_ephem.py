@@ -1,26 +1,23 @@
 """PyEphem, the independent ephemeris the almanacs are checked with, and the
 one reduction of its places that every check and study compares against.
 
-`from system_ephem import ephem, Reference, reference_body, sky_errors,
-bennett_min, sextant_altitude`. Debian's
+`from system_ephem import ephem, Reference, observer_at, reference_body,
+sky_errors, bennett_min, sextant_altitude`. Debian's
 python3-ephem serves the system interpreter; when another python3 comes
 first on PATH and lacks PyEphem, the running script is started again under
-the system one.
-reference_body gives PyEphem's body for a name in the suite's spelling;
-sextant_altitude builds a sight backwards from a known position.
+the system one (system_python.py).
+observer_at places PyEphem's observer; reference_body gives PyEphem's body
+for a name in the suite's spelling; sextant_altitude builds a sight
+backwards from a known position.
 """
 
 import math
 import os
 import sys
 
-try:
-    import ephem
-except ImportError:
-    SYSTEM_PYTHON = "/usr/bin/python3"
-    if os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON) and os.path.exists(SYSTEM_PYTHON):
-        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
-    sys.exit("PyEphem is needed (Debian package python3-ephem)")
+from system_python import import_or_restart
+
+ephem = import_or_restart("ephem", "PyEphem", "python3-ephem")
 
 PARALLAX_EARTH_RADIUS_KM = 6378.14
 AU_KM = 149597870.7
@@ -29,6 +26,27 @@ SOLAR_SYSTEM = {"SUN": ephem.Sun, "MOON": ephem.Moon, "VENUS": ephem.Venus, "MAR
 # The suite's spelling where PyEphem's catalogue spells the star otherwise.
 # PyEphem's Rigil Kentaurus is alpha Centauri A, as is the suite's.
 REFERENCE_STAR_NAMES = {"AL NA'IR": "Alnair", "RIGEL KENTAURUS": "Rigil Kentaurus"}
+
+
+def observer_at(lat_n, lon_w, when=None, pressure_hpa=0, temp_c=None, epoch_of_date=False):
+    """PyEphem's observer at sea level at latitude `lat_n` (north positive)
+    and longitude `lon_w` (west positive), degrees (numbers, or text PyEphem
+    reads as degrees; the longitude a number), at the UTC `when` (anything ephem.Date takes; None
+    leaves PyEphem's present moment). Without the air (pressure 0, no
+    refraction in its altitudes) unless `pressure_hpa` is given, at
+    `temp_c` (PyEphem's 15 C when None); with `epoch_of_date` its places
+    are of the date's equator and equinox, not J2000's."""
+    observer = ephem.Observer()
+    observer.lat, observer.lon = str(lat_n), str(-lon_w)
+    observer.elevation = 0
+    observer.pressure = pressure_hpa
+    if temp_c is not None:
+        observer.temp = temp_c
+    if when is not None:
+        observer.date = ephem.Date(when)
+        if epoch_of_date:
+            observer.epoch = observer.date
+    return observer
 
 
 def reference_body(name):
@@ -48,8 +66,7 @@ class Reference:
     for the sidereal time. UTC is taken for UT1, as the almanacs are asked."""
 
     def __init__(self):
-        self._observer = ephem.Observer()
-        self._observer.lat, self._observer.lon, self._observer.elevation, self._observer.pressure = "0", "0", 0, 0
+        self._observer = observer_at(0, 0)
         self._bodies = {}
 
     def _body(self, name):
@@ -155,10 +172,7 @@ def sextant_altitude(name, when, lat_n, lon_w, limb, eye_ft, ie_min=0.0, temp_c=
     at temp_c and pressure_hpa; then Hs = Ha + 0.97' sqrt(eye_ft) + IE.
     Venus and Mars are taken at their centre of light (centre_of_light_alt)."""
     target = reference_body(name)
-    observer = ephem.Observer()
-    observer.lat, observer.lon = math.radians(lat_n), math.radians(-lon_w)
-    observer.elevation, observer.pressure = 0, 0
-    observer.date = ephem.Date(when)
+    observer = observer_at(lat_n, lon_w, when)
     target.compute(observer)
     centre = math.degrees(target.alt)
     if name in ("VENUS", "MARS"):
