@@ -72,9 +72,9 @@ struct Measure {
   }
 };
 
-// Where the first row of `rest` ends and the next begins: after the last
-// word that fits, else after the last comma that does, else after as many
-// whole characters as fit (one at least).
+// Where the first row of `rest` ends and the next begins: at the last blank
+// or after the last comma with no blank after it ("1,2,3") that leaves the
+// row fitting, else after as many whole characters as fit (one at least).
 std::pair<std::size_t, std::size_t> first_row(std::string_view rest, const Measure& m) {
   if (m.fits(rest)) return {rest.size(), rest.size()};
   std::size_t blank = 0, comma = 0;
@@ -82,8 +82,8 @@ std::pair<std::size_t, std::size_t> first_row(std::string_view rest, const Measu
     if (rest[i] == ' ') blank = i;
     if (rest[i - 1] == ',' && rest[i] != ' ') comma = i;
   }
+  if (comma > blank) return {comma, comma};
   if (blank > 0) return {blank, blank + 1};
-  if (comma > 0) return {comma, comma};
   std::size_t end = orb::utf8_prefix(rest, 1).size();
   for (std::size_t n = 2; n <= text_columns(rest) && m.fits(orb::utf8_prefix(rest, n)); ++n) {
     end = orb::utf8_prefix(rest, n).size();
