@@ -58,8 +58,7 @@ TEST(SheetLegend, EveryTextStaysInsideTheAreaWhateverItHolds) {
   const SheetLegend l = legend_of(wide, many_lines);
   for (const LegendText& t : l.texts) {
     SCOPED_TRACE(t.text);
-    const LabelBox b = text_box(0, 0, t.text, t.size);
-    const double width = (b.x1 - b.x0) * (t.bold ? 1.13 : 1.0);
+    const double width = text_width(t.text, t.size, t.bold);
     const double left = t.right_aligned ? t.x - width : t.x;
     EXPECT_GE(left, area.left - 1e-9);
     EXPECT_LE(left + width, area.right + 1e-9);
