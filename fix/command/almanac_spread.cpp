@@ -1,5 +1,6 @@
 #include "fix/command/almanac_spread.hpp"
 
+#include <array>
 #include <utility>
 
 #include "fix/command/page_text_parts.hpp"
@@ -137,29 +138,29 @@ TextPage right_page(const std::vector<PageData>& days) {
   double yt = top_mm;
   std::string moon_days;
   for (const PageData& d : days) moon_days += (d.date.day < 10 ? "  " : " ") + std::to_string(d.date.day) + "    ";
-  page.text(x, yt, "         Twilight      Sun-      Moonrise");
-  yt += row_mm;
-  page.text(x, yt, "Lat      Naut.  Civil  rise     " + moon_days);
-  for (std::size_t i = 0; i < middle.twilight.size(); ++i) {
+  // A half of the table: its two heads, then a row a latitude of the
+  // middle day's three events and each day's Moon event.
+  using Event = SunEvent TwilightRow::*;
+  const auto half = [&](const std::string& head, const std::string& columns, const std::array<Event, 3>& sun,
+                        Event moon) {
+    page.text(x, yt, head);
     yt += row_mm;
-    const TwilightRow& r = middle.twilight[i];
-    std::string line = twilight_latitude_text(r.lat) + "   " + event_column(r.nautical_dawn) +
-                       event_column(r.civil_dawn) + event_column(r.sunrise) + "  ";
-    for (const PageData& d : days) line += event_column(d.twilight[i].moonrise);
-    page.text(x, yt, line);
-  }
+    page.text(x, yt, columns + moon_days);
+    for (std::size_t i = 0; i < middle.twilight.size(); ++i) {
+      yt += row_mm;
+      const TwilightRow& r = middle.twilight[i];
+      std::string line = twilight_latitude_text(r.lat) + "   ";
+      for (const Event e : sun) line += event_column(r.*e);
+      line += "  ";
+      for (const PageData& d : days) line += event_column(d.twilight[i].*moon);
+      page.text(x, yt, line);
+    }
+  };
+  half("         Twilight      Sun-      Moonrise", "Lat      Naut.  Civil  rise     ",
+       {&TwilightRow::nautical_dawn, &TwilightRow::civil_dawn, &TwilightRow::sunrise}, &TwilightRow::moonrise);
   yt += row_mm * 1.5;
-  page.text(x, yt, "         Sun-   Twilight      Moonset");
-  yt += row_mm;
-  page.text(x, yt, "Lat      set    Civil  Naut.    " + moon_days);
-  for (std::size_t i = 0; i < middle.twilight.size(); ++i) {
-    yt += row_mm;
-    const TwilightRow& r = middle.twilight[i];
-    std::string line = twilight_latitude_text(r.lat) + "   " + event_column(r.sunset) + event_column(r.civil_dusk) +
-                       event_column(r.nautical_dusk) + "  ";
-    for (const PageData& d : days) line += event_column(d.twilight[i].moonset);
-    page.text(x, yt, line);
-  }
+  half("         Sun-   Twilight      Moonset", "Lat      set    Civil  Naut.    ",
+       {&TwilightRow::sunset, &TwilightRow::civil_dusk, &TwilightRow::nautical_dusk}, &TwilightRow::moonset);
 
   // Each day's Sun and Moon.
   yt += row_mm * 1.5;

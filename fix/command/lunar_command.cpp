@@ -16,8 +16,6 @@ std::string row(const std::string& label, const std::string& figure) {
   return "  " + left_in(label, 40) + right_in(figure, 12);
 }
 
-std::string signed_minutes(double minutes) { return minutes_text(minutes / 60.0, true); }
-
 std::string arc(double deg) { return altitude_text(deg); }
 
 }  // namespace
@@ -29,23 +27,23 @@ std::vector<std::string> lunar_lines(const LunarObservation& o, const LunarClear
   out.push_back("  " + format_utc(o.watch_time) + " by the watch  DR " + position_text(o.lat_n, o.lon_w));
   out.push_back("  " + lunar_verdict(c));
   out.push_back(row("Distance, sextant", arc(o.distance_deg)));
-  out.push_back(row("Index error", signed_minutes(c.ie_min)));
-  out.push_back(row("Moon's semi-diameter", signed_minutes(c.moon_sd_min)));
-  out.push_back(row("  its augmentation", signed_minutes(c.moon_augmentation_min)));
-  out.push_back(row("  refraction's flattening along the arc", signed_minutes(c.moon_flattening_min)));
+  out.push_back(row("Index error", signed_minutes_text(c.ie_min)));
+  out.push_back(row("Moon's semi-diameter", signed_minutes_text(c.moon_sd_min)));
+  out.push_back(row("  its augmentation", signed_minutes_text(c.moon_augmentation_min)));
+  out.push_back(row("  refraction's flattening along the arc", signed_minutes_text(c.moon_flattening_min)));
   if (o.body == "SUN") {
-    out.push_back(row("Sun's semi-diameter", signed_minutes(c.body_sd_min)));
-    out.push_back(row("  refraction's flattening along the arc", signed_minutes(c.body_flattening_min)));
+    out.push_back(row("Sun's semi-diameter", signed_minutes_text(c.body_sd_min)));
+    out.push_back(row("  refraction's flattening along the arc", signed_minutes_text(c.body_flattening_min)));
   }
   out.push_back(row("Apparent distance of the centres", arc(c.apparent_distance_deg)));
   const std::string how = c.altitudes_observed ? "observed" : "computed";
   out.push_back(row("Moon's apparent altitude (" + how + ")", arc(c.moon_apparent_deg)));
-  out.push_back(row("  refraction", signed_minutes(-c.moon_refraction_min)));
-  out.push_back(row("  parallax (WGS84)", signed_minutes(c.moon_parallax_min)));
+  out.push_back(row("  refraction", signed_minutes_text(-c.moon_refraction_min)));
+  out.push_back(row("  parallax (WGS84)", signed_minutes_text(c.moon_parallax_min)));
   out.push_back(row((o.body == "SUN" ? std::string("Sun") : o.body) + "'s apparent altitude (" + how + ")",
                     arc(c.body_apparent_deg)));
-  out.push_back(row("  refraction", signed_minutes(-c.body_refraction_min)));
-  out.push_back(row("  parallax", signed_minutes(c.body_parallax_min)));
+  out.push_back(row("  refraction", signed_minutes_text(-c.body_refraction_min)));
+  out.push_back(row("  parallax", signed_minutes_text(c.body_parallax_min)));
   out.push_back(row("Cleared (geocentric) distance", arc(c.cleared_distance_deg)));
   out.push_back(row("Almanac's distance at the watch's time", arc(c.almanac_distance_at_watch_deg)));
   out.push_back(row("  changing by", fixed_text(c.rate_min_per_hour, 1) + "'/h"));

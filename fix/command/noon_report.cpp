@@ -15,9 +15,6 @@ using json = nlohmann::ordered_json;
 
 json nullable(const std::optional<double>& v) { return v ? json(*v) : json(nullptr); }
 
-// "+0.3'", "-2.9'", "+0.0'": signed alike with the sight's working.
-std::string signed_minutes(double m) { return minutes_text(m / 60.0, true); }
-
 const LoggedSight* find_line(const std::vector<LoggedSight>& logged, int line) {
   for (const LoggedSight& s : logged) {
     if (s.line == line) return &s;
@@ -56,7 +53,7 @@ std::vector<std::string> noon_lines(const NoonResult& noon, const std::vector<Lo
     const std::string time = l != nullptr ? format_utc(whole_second(l->obs.utc)).substr(11, 8) : std::string();
     const std::string hs = l != nullptr ? altitude_text(l->obs.hs_deg, d) : std::string();
     lines.push_back("  " + left_in(std::to_string(s.line), 6) + left_in(time, 13) + left_in(hs, 12) +
-                    left_in(signed_minutes(s.residual_min), 10) + (s.used ? "yes" : "no"));
+                    left_in(signed_minutes_text(s.residual_min), 10) + (s.used ? "yes" : "no"));
   }
   if (noon.meridian) {
     const MeridianWorking& w = *noon.meridian;
@@ -68,12 +65,13 @@ std::vector<std::string> noon_lines(const NoonResult& noon, const std::vector<Lo
                                ? index_error_words(meridian->obs.ie_min) + ", "
                                : std::string();
     if (w.personal_min != 0 || w.halving_min != 0) {
-      lines.push_back("    personal error " + signed_minutes(w.personal_min) +
-                      (w.halving_min != 0 ? "  halved (artificial horizon) " + signed_minutes(w.halving_min) : ""));
+      lines.push_back(
+          "    personal error " + signed_minutes_text(w.personal_min) +
+          (w.halving_min != 0 ? "  halved (artificial horizon) " + signed_minutes_text(w.halving_min) : ""));
     }
-    lines.push_back("    IE " + ie + signed_minutes(w.ie_min) + "  dip " + signed_minutes(w.dip_min) + "  refraction " +
-                    signed_minutes(w.refraction_min) + "  SD " + signed_minutes(w.sd_min) + "  parallax " +
-                    signed_minutes(w.parallax_min));
+    lines.push_back("    IE " + ie + signed_minutes_text(w.ie_min) + "  dip " + signed_minutes_text(w.dip_min) +
+                    "  refraction " + signed_minutes_text(w.refraction_min) + "  SD " + signed_minutes_text(w.sd_min) +
+                    "  parallax " + signed_minutes_text(w.parallax_min));
     lines.push_back("    Ho " + altitude_text(w.ho, d) + "  zenith distance " + altitude_text(w.zenith_distance, d) +
                     "  Dec " + dec_text(w.dec, d));
     lines.push_back(std::string("    The Sun bearing ") + (w.sun_south ? "south" : "north") + ": latitude " +

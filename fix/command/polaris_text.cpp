@@ -4,19 +4,8 @@
 
 #include "fix/command/working_text.hpp"
 #include "fix/text/angle_text.hpp"
-#include "fix/text/columns.hpp"
 
 namespace orbfix {
-
-namespace {
-
-std::string row(const std::string& label, const std::string& figure) {
-  return "  " + left_in(label, 34) + right_in(figure, 10);
-}
-
-std::string signed_minutes(double minutes) { return minutes_text(minutes / 60.0, true); }
-
-}  // namespace
 
 std::vector<std::string> polaris_lines(const PolarisLatitude& p, const SightWorking& w, const std::string& almanac) {
   std::vector<std::string> out;
@@ -25,18 +14,19 @@ std::vector<std::string> polaris_lines(const PolarisLatitude& p, const SightWork
     out.push_back(l);
     if (l.starts_with("  Ho ")) break;
   }
-  out.push_back(row("GHA Aries", gha_text(p.aries_gha_deg)));
-  out.push_back(row("LHA Aries", gha_text(p.lha_aries_deg)));
+  out.push_back(working_row("GHA Aries", gha_text(p.aries_gha_deg)));
+  out.push_back(working_row("LHA Aries", gha_text(p.lha_aries_deg)));
   out.push_back("  By the Polaris tables for " + std::to_string(w.obs.utc.year) + ":");
-  out.push_back(row("  Ho - 1\u00b0", altitude_text(p.ho_deg - 1.0)));
-  out.push_back(row("  a0 (LHA Aries)", signed_minutes(p.table.a0_min)));
+  out.push_back(working_row("  Ho - 1\u00b0", altitude_text(p.ho_deg - 1.0)));
+  out.push_back(working_row("  a0 (LHA Aries)", signed_minutes_text(p.table.a0_min)));
+  out.push_back(working_row("  a1 (latitude " + latitude_text(w.lat_n, utf8_degree, true) + ")",
+                            signed_minutes_text(p.table.a1_min)));
   out.push_back(
-      row("  a1 (latitude " + latitude_text(w.lat_n, utf8_degree, true) + ")", signed_minutes(p.table.a1_min)));
-  out.push_back(row("  a2 (month " + std::to_string(w.obs.utc.month) + ")", signed_minutes(p.table.a2_min)));
-  out.push_back(row("  Latitude", latitude_text(p.table.lat_n)));
+      working_row("  a2 (month " + std::to_string(w.obs.utc.month) + ")", signed_minutes_text(p.table.a2_min)));
+  out.push_back(working_row("  Latitude", latitude_text(p.table.lat_n)));
   out.push_back("  Exactly (Polaris' Hc equal to Ho at the DR's longitude):");
-  out.push_back(row("  Latitude", latitude_text(p.lat_exact)));
-  out.push_back(row("Tables minus exact", signed_minutes((p.table.lat_n - p.lat_exact) * 60.0)));
+  out.push_back(working_row("  Latitude", latitude_text(p.lat_exact)));
+  out.push_back(working_row("Tables minus exact", signed_minutes_text((p.table.lat_n - p.lat_exact) * 60.0)));
   return out;
 }
 

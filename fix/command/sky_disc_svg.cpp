@@ -6,6 +6,7 @@
 
 #include "common/angles.hpp"
 #include "fix/command/sky_disc.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/sheet/label_placement.hpp"
 #include "fix/sheet/pdf_document.hpp"
 #include "fix/sheet/svg_palette.hpp"
@@ -166,8 +167,7 @@ void draw_bodies(Page& p, const PlanData& plan) {
   std::string planets;
   for (const PlannedBody& b : plan.bodies) {
     if (b.name == "MOON") continue;
-    const bool planet = b.name == "VENUS" || b.name == "MARS" || b.name == "JUPITER" || b.name == "SATURN";
-    if (planet) continue;
+    if (is_navigational_planet(b.name)) continue;
     const DiscPoint d = disc_point(b.hc, b.zn);
     const double r = dot_radius(b.mag);
     p.svg += "<g id=\"star-" + disc_id(b.name) + "\" class=\"star\">\n";
@@ -177,7 +177,7 @@ void draw_bodies(Page& p, const PlanData& plan) {
   }
   p.svg += "</g>\n<g id=\"planets\">\n";
   for (const PlannedBody& b : plan.bodies) {
-    if (b.name != "VENUS" && b.name != "MARS" && b.name != "JUPITER" && b.name != "SATURN") continue;
+    if (!is_navigational_planet(b.name)) continue;
     const DiscPoint d = disc_point(b.hc, b.zn);
     const double r = dot_radius(b.mag);
     p.svg += "<g id=\"planet-" + disc_id(b.name) + "\" class=\"planet\">\n";

@@ -6,6 +6,7 @@
 
 #include "common/cp437.hpp"
 #include "fix/command/sky_disc.hpp"
+#include "fix/ground/almanac.hpp"
 #include "fix/text/angle_text.hpp"
 
 namespace orbfix {
@@ -40,10 +41,6 @@ struct Grid {
 };
 
 char star_mark(double mag) { return mag < 1.0 ? '*' : mag < 2.0 ? '+' : middle_dot; }
-
-bool is_planet(const std::string& name) {
-  return name == "VENUS" || name == "MARS" || name == "JUPITER" || name == "SATURN";
-}
 
 // The Moon's mark: full-ish, or its lit limb east or west on the disc.
 char moon_mark(const PlanData& plan) {
@@ -86,7 +83,7 @@ std::vector<std::string> sky_disc_rows(const PlanData& plan, int rows, int colum
   // The bodies, then the best ones lettered over their marks.
   for (const PlannedBody& b : plan.bodies) {
     if (b.name == "MOON") continue;
-    g.put(disc_point(b.hc, b.zn), is_planet(b.name) ? b.name[0] : star_mark(b.mag));
+    g.put(disc_point(b.hc, b.zn), is_navigational_planet(b.name) ? b.name[0] : star_mark(b.mag));
   }
   if (plan.moon.hc > 0) g.put(disc_point(plan.moon.hc, plan.moon.zn), moon_mark(plan));
 

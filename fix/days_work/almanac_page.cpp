@@ -39,7 +39,7 @@ double gha_step(const BodyPlace& a, const BodyPlace& b) { return orb::to_360(b.g
 
 // The place at `t`, an hour beyond `b` (`a` an hour the other side of
 // it); beyond the almanac's years, the motion from `a` to `b` carried on.
-BodyPlace place_or_carried(const precise::PreciseAlmanac& almanac, const char* body, const UtcTime& t,
+BodyPlace place_or_carried(const precise::PreciseAlmanac& almanac, std::string_view body, const UtcTime& t,
                            const BodyPlace& a, const BodyPlace& b, double dut1_s) {
   if (!precise::time_refusal(t, dut1_s)) return almanac.place(body, t, dut1_s);
   BodyPlace c = b;
@@ -122,7 +122,6 @@ PageData almanac_page(const precise::PreciseAlmanac& almanac, const UtcTime& dat
   // The figures to interpolate with, over the day and into the next
   // midnight (carried on beyond the almanac's years).
   std::vector<std::vector<BodyPlace>> days(4);
-  const char* const planets[] = {"VENUS", "MARS", "JUPITER", "SATURN"};
   for (const PageHour& h : page.hours) {
     days[0].push_back(h.venus);
     days[1].push_back(h.mars);
@@ -130,7 +129,8 @@ PageData almanac_page(const precise::PreciseAlmanac& almanac, const UtcTime& dat
     days[3].push_back(h.saturn);
   }
   for (std::size_t k = 0; k < days.size(); ++k) {
-    days[k].push_back(place_or_carried(almanac, planets[k], next_midnight, days[k][22], days[k][23], dut1_s));
+    days[k].push_back(
+        place_or_carried(almanac, navigational_planets[k], next_midnight, days[k][22], days[k][23], dut1_s));
   }
   const UtcTime noon = add_seconds(page.date, 12 * 3600.0);
   page.venus = planet_foot(days[0], "VENUS", noon, dut1_s);

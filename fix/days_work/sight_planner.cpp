@@ -131,7 +131,7 @@ PlanData plan_sights(const precise::PreciseAlmanac& almanac, const UtcTime& utc,
   plan.lon_w = lon_w;
   plan.eye_ft = eye_ft;
   const precise::TimeScales t = precise::time_scales(utc, dut1_s);
-  std::vector<std::string> names{"VENUS", "MARS", "JUPITER", "SATURN"};
+  std::vector<std::string> names(navigational_planets.begin(), navigational_planets.end());
   std::vector<double> magnitudes;
   for (const std::string& name : names) {
     magnitudes.push_back(planet_magnitude(*precise::solar_system_body(name), t.tt1 + t.tt2));

@@ -5,10 +5,12 @@
 // corrections, and "precise", full ephemerides with the full corrections.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -114,6 +116,13 @@ inline std::string almanac_body_refusal(std::string_view body) {
 // the spelling of both almanacs' catalogues.
 inline constexpr std::array<std::string_view, 6> solar_system_bodies{"SUN",  "MOON",    "VENUS",
                                                                      "MARS", "JUPITER", "SATURN"};
+// The four navigational planets, the last four of them.
+inline constexpr std::span<const std::string_view, 4> navigational_planets = std::span(solar_system_bodies).last<4>();
+
+// Whether `name` (the catalogue's spelling) is one of the four planets.
+[[nodiscard]] inline bool is_navigational_planet(std::string_view name) {
+  return std::find(navigational_planets.begin(), navigational_planets.end(), name) != navigational_planets.end();
+}
 
 class Almanac {
  public:

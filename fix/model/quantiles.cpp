@@ -37,22 +37,20 @@ double beta_fraction(double a, double b, double x) {
   if (std::fabs(d) < tiny) d = tiny;
   d = 1.0 / d;
   double h = d;
+  // One step of the recurrence with the fraction's next term `aa`: the
+  // factor it takes h by.
+  const auto step = [&](double aa) {
+    d = 1.0 + aa * d;
+    if (std::fabs(d) < tiny) d = tiny;
+    c = 1.0 + aa / c;
+    if (std::fabs(c) < tiny) c = tiny;
+    d = 1.0 / d;
+    return d * c;
+  };
   for (int m = 1; m < most_terms; ++m) {
     const double m2 = 2.0 * m;
-    double aa = m * (b - m) * x / ((qam + m2) * (a + m2));
-    d = 1.0 + aa * d;
-    if (std::fabs(d) < tiny) d = tiny;
-    c = 1.0 + aa / c;
-    if (std::fabs(c) < tiny) c = tiny;
-    d = 1.0 / d;
-    h *= d * c;
-    aa = -(a + m) * (qab + m) * x / ((a + m2) * (qap + m2));
-    d = 1.0 + aa * d;
-    if (std::fabs(d) < tiny) d = tiny;
-    c = 1.0 + aa / c;
-    if (std::fabs(c) < tiny) c = tiny;
-    d = 1.0 / d;
-    const double del = d * c;
+    h *= step(m * (b - m) * x / ((qam + m2) * (a + m2)));
+    const double del = step(-(a + m) * (qab + m) * x / ((a + m2) * (qap + m2)));
     h *= del;
     if (std::fabs(del - 1.0) < epsilon) break;
   }

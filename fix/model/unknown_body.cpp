@@ -16,8 +16,6 @@ constexpr double sigmas = 3.0;
 
 double bearing_off(double zn_deg, double bearing_deg) { return std::fabs(orb::angle_difference(zn_deg, bearing_deg)); }
 
-std::string minutes(double m) { return minutes_text(m / 60.0, true); }
-
 }  // namespace
 
 Identification identify_body(const Almanac& almanac, const LoggedSight& sight, const Position& at, bool from_fix) {
@@ -49,7 +47,7 @@ Identification identify_body(const Almanac& almanac, const LoggedSight& sight, c
     for (std::size_t i = 0; i < out.candidates.size(); ++i) {
       const BodyFit& f = out.candidates[i];
       if (i > 0) out.text += i + 1 == out.candidates.size() ? " and " : ", ";
-      out.text += f.body + " (" + minutes(f.residual_min) + ", Zn " + azimuth_text(f.zn_deg) + ")";
+      out.text += f.body + " (" + signed_minutes_text(f.residual_min) + ", Zn " + azimuth_text(f.zn_deg) + ")";
     }
     out.text += compass + ": pick one; not used";
   }

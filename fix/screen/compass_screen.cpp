@@ -14,16 +14,24 @@
 #include "fix/ground/almanac.hpp"
 #include "fix/ground/observation_limits.hpp"
 #include "fix/model/sight_log.hpp"
-#include "fix/screen/fix_session.hpp"
+#include "fix/screen/compass_screen.hpp"
+#include "fix/screen/screen_text.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/number_reader.hpp"
 #include "fix/text/value_readers.hpp"
 
 namespace orbfix {
 
-std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bool amplitude) {
-  draw_frame(title, entry_help);
-  const LoggedSight* latest = latest_sight();
+namespace {
+
+// The time, body (not for the amplitude), DR, height of eye (for the
+// amplitude), compass bearing and variation asked under `title`.
+// Nothing when Esc leaves the first question.
+std::optional<CompassInput> ask_compass(ScreenDialogue& io, const SessionLog& log, const std::string& title,
+                                        bool amplitude) {
+  orb::Console& con = io.console();
+  io.draw_frame(title, entry_help);
+  const LoggedSight* latest = latest_sight(log);
   CompassInput in;
   in.body = "SUN";
   con.locate(3, 2);
@@ -33,7 +41,7 @@ std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bo
   const double kept_eye = latest != nullptr ? latest->obs.eye_ft : 0.0;
   DrEntry dr;
   // A time alone is the one nearest the latest sight.
-  const std::optional<UtcTime> near = latest_time(sight_log.sights);
+  const std::optional<UtcTime> near = latest_time(log.sights);
   std::vector<Question> questions{
       {5, [&near] { return "Time, UTC (" + time_example(near, "19:30:00") + ")"; },
        [latest, &near](const std::string& a) {
@@ -53,7 +61,7 @@ std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bo
        [amplitude] { return amplitude; }},
   };
   dr_questions(
-      questions, 9, [this] { return latest_dr(); }, dr);
+      questions, 9, [&log] { return latest_dr(log); }, dr);
   questions.push_back({13, [kept_eye] { return "Height of eye, feet [" + fixed_text(kept_eye, 0) + "]"; },
                        [](const std::string& a) {
                          return a.empty() || number_within(a, eye_limit.least, eye_limit.most)
@@ -77,17 +85,15 @@ std::optional<CompassInput> FixSession::ask_compass(const std::string& title, bo
          in.variation_deg =
              a.empty() ? std::nullopt : std::optional<double>(read_angle(a, AngleKind::variation).degrees);
        }});
-  if (!ask_all(questions)) return std::nullopt;
+  if (!io.ask_all(questions)) return std::nullopt;
   in.dr = Position{dr.lat_n, dr.lon_w};
   return in;
 }
 
-void FixSession::show_day_lines(const std::string& title, const std::vector<std::string>& lines) {
-  page_through({title, {}, "", lines}, " \x18\x19 PgUp PgDn Scroll  Esc Back to the list", "");
-}
+}  // namespace
 
-void FixSession::show_compass() {
-  const std::optional<CompassInput> asked = ask_compass("The compass checked against a body", false);
+void show_compass(ScreenDialogue& io, const SessionLog& log) {
+  const std::optional<CompassInput> asked = ask_compass(io, log, "The compass checked against a body", false);
   if (!asked) return;
   const CompassInput& in = *asked;
   const precise::PreciseAlmanac precise_almanac;
@@ -96,25 +102,25 @@ void FixSession::show_compass() {
   std::vector<std::string> lines = compass_lines(in, b, e, "\xC2\xB0");
   const std::string head = lines.front();
   lines.erase(lines.begin());
-  show_day_lines(head, lines);
+  io.show_day_lines(head, lines);
 }
 
-void FixSession::show_amplitude() {
+void show_amplitude(ScreenDialogue& io, const SessionLog& log) {
   const std::optional<CompassInput> asked =
-      ask_compass("The compass checked by the Sun's amplitude at its rising or setting", true);
+      ask_compass(io, log, "The compass checked by the Sun's amplitude at its rising or setting", true);
   if (!asked) return;
   const CompassInput& in = *asked;
   const precise::PreciseAlmanac precise_almanac;
   const auto s = sun_on_horizon(precise_almanac, in.utc, in.dr, in.eye_ft, 0.0);
   if (!s) {
-    notice = "The Sun neither rises nor sets there within a day of " + format_utc(whole_second(in.utc));
+    io.tell("The Sun neither rises nor sets there within a day of " + format_utc(whole_second(in.utc)));
     return;
   }
   const CompassError e = compass_error(s->bearing_zn_deg(), in.bearing_deg, in.variation_deg);
   std::vector<std::string> lines = amplitude_lines(in, *s, e, "\xC2\xB0");
   const std::string head = lines.front();
   lines.erase(lines.begin());
-  show_day_lines(head, lines);
+  io.show_day_lines(head, lines);
 }
 
 }  // namespace orbfix

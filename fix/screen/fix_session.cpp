@@ -1,7 +1,10 @@
 // The session and its first screen: the sight list with its highlight bar,
 // the keys, the line input with its checks, and the end.
 #include "fix/screen/fix_session.hpp"
+#include "fix/screen/compass_screen.hpp"
+#include "fix/screen/history_screen.hpp"
 #include "fix/screen/key_table.hpp"
+#include "fix/screen/page_screen.hpp"
 #include "fix/screen/sight_list_view.hpp"
 
 #include <unistd.h>
@@ -35,24 +38,10 @@ const std::string list_help(screen_help("sight list"));
 constexpr int day_keys_row = list_bottom + 1;
 const std::string day_keys(screen_help("day's work"));
 
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
-std::string pad(std::string text, std::size_t width) {
-  text.resize(std::max(width, text.size()), ' ');
-  return text;
-}
-
-int scan_code(const orb::KeyText& key) {
-  return key.size() == 2 && key[0] == 0 ? static_cast<unsigned char>(key[1]) : 0;
-}
-
-FixSession::FixSession(orb::Console& console) : con(console), almanac(make_almanac(default_almanac_name())) {}
+FixSession::FixSession(orb::Console& console)
+    : con(console), io(console), almanac(make_almanac(default_almanac_name())) {}
 
 void FixSession::read_log() {
   sight_log.sights.clear();
@@ -103,26 +92,18 @@ std::vector<LoggedSight> FixSession::chosen_sights() const {
   return out;
 }
 
-const LoggedSight* FixSession::latest_sight() const {
-  const LoggedSight* latest = nullptr;
-  for (const LoggedSight& s : sight_log.sights) {
-    if (latest == nullptr || seconds_between(latest->obs.utc, s.obs.utc) >= 0) latest = &s;
-  }
-  return latest;
-}
-
 bool FixSession::compute() {
   // A run of shots logged as one sight stands for its shots.
   std::vector<std::string> runs_taken;
   const std::vector<LoggedSight> chosen = with_logged_runs(chosen_sights(), false, runs_taken);
   if (chosen.empty()) {
-    notice = sight_log.sights.empty() ? "There is no sight to fix from: N types one in"
-                                      : "No sight is chosen: Space on a sight uses it";
+    io.tell(sight_log.sights.empty() ? "There is no sight to fix from: N types one in"
+                                     : "No sight is chosen: Space on a sight uses it");
     return false;
   }
   if (ship_run.fix_at) {
     if (const auto why = fix_time_refusal(*ship_run.fix_at, chosen, *almanac)) {
-      notice = screen_text(*why);
+      io.tell(screen_text(*why));
       return false;
     }
   }
@@ -136,7 +117,7 @@ bool FixSession::compute() {
                    static_cast<int>(sight_log.sights.size() - chosen.size()), orb::signals::end_requested,
                    ship_run.course_sigma_deg, ship_run.speed_sigma_pct});
   } catch (const AlmanacRefusal& e) {
-    notice = screen_text(e.what());
+    io.tell(screen_text(e.what()));
     return false;
   }
   // Ctrl-C during a long fix: nothing to show, the next frame ends the program.
@@ -155,137 +136,10 @@ bool FixSession::compute() {
   return true;
 }
 
-void FixSession::clear_row(int row) {
-  con.color(fix_colour::text, fix_colour::background);
-  con.locate(row, 1);
-  con.print(std::string(orb::screen_columns, ' '));
-  con.locate(row, 1);
-}
-
-void FixSession::draw_frame(const std::string& title, const std::string& help) {
-  con.color(fix_colour::text, fix_colour::background);
-  con.cls();
-  notice_top = notice_row;
-  con.color(fix_colour::help_text, fix_colour::help);
-  con.locate(help_row, 1);
-  con.print(pad(help, orb::screen_columns));
-  con.color(fix_colour::title, fix_colour::background);
-  print_rows(1, wrapped_lines(title, orb::screen_columns - 2, 2));
-  con.color(fix_colour::text, fix_colour::background);
-}
-
-int FixSession::print_rows(int row, const std::vector<std::string>& rows) {
-  for (const std::string& r : rows) {
-    con.locate(row++, 2);
-    con.print(r);
-  }
-  return row;
-}
-
-void FixSession::clear_notice() {
-  for (int row = notice_top; row <= notice_row; ++row) clear_row(row);
-  notice_top = notice_row;
-}
-
-void FixSession::show_notice() {
-  clear_notice();
-  if (notice.empty()) return;
-  const std::vector<std::string> rows = notice_rows(notice, orb::screen_columns);
-  notice_top = std::max(2, notice_row + 1 - static_cast<int>(rows.size()));
-  for (int row = notice_top; row < notice_row; ++row) clear_row(row);
-  con.color(fix_colour::notice, fix_colour::background);
-  print_rows(notice_top, rows);
-  con.color(fix_colour::text, fix_colour::background);
-  notice.clear();
-}
-
-std::string FixSession::ask(int row, const std::string& prompt,
-                            const std::function<std::string(const std::string&)>& check) {
-  return *ask_line(row, prompt, check, false);
-}
-
-std::optional<std::string> FixSession::ask_or_leave(int row, const std::string& prompt,
-                                                    const std::function<std::string(const std::string&)>& check) {
-  return ask_line(row, prompt, check, true);
-}
-
-std::optional<std::string> FixSession::ask_line(int row, const std::string& prompt,
-                                                const std::function<std::string(const std::string&)>& check,
-                                                bool may_leave) {
-  for (;;) {
-    clear_row(row);
-    con.locate(row, 2);
-    const std::optional<std::string> typed =
-        may_leave ? con.input_line_or_leave(prompt + "? ") : std::optional(con.input_line(prompt + "? "));
-    if (!typed) {
-      clear_notice();
-      return std::nullopt;
-    }
-    const std::string answer = trimmed(*typed);
-    // A long answer runs on into the rows below the prompt.
-    const int answer_end = std::max(row, con.screen().row() - 1);
-    const std::string wrong = check(answer);
-    if (wrong.empty()) {
-      clear_notice();
-      return answer;
-    }
-    for (int r = row + 1; r <= std::min(answer_end, notice_top - 1); ++r) clear_row(r);
-    con.beep();
-    notice = wrong;
-    show_notice();
-  }
-}
-
-int FixSession::show_wrapped(int row, const std::string& text, int last_row, std::size_t indent) {
-  for (const std::string& line : wrapped_lines(text, orb::screen_columns - 2, std::min<std::size_t>(indent, 20))) {
-    if (row > last_row) break;
-    clear_row(row);
-    con.locate(row, 2);
-    con.print(line);
-    ++row;
-  }
-  return row;
-}
-
-bool FixSession::ask_all(const std::vector<Question>& questions, std::size_t first) {
-  const auto asked = [&questions](std::size_t i) { return !questions[i].left_out || !questions[i].left_out(); };
-  std::size_t i = first;
-  while (i < questions.size()) {
-    if (!asked(i)) {
-      ++i;
-      continue;
-    }
-    const Question& q = questions[i];
-    const auto answer = ask_or_leave(q.row, q.prompt(), q.check);
-    if (answer) {
-      q.take(*answer);
-      ++i;
-      continue;
-    }
-    // Back to the question before that was asked.
-    std::size_t back = i;
-    while (back > 0 && !asked(back - 1)) --back;
-    if (back == 0) return false;
-    for (std::size_t r = back - 1; r < questions.size(); ++r) clear_row(questions[r].row);
-    i = back - 1;
-  }
-  return true;
-}
-
-std::string FixSession::run_text() const {
-  if (!ship_run.course_deg || !ship_run.speed_kn) return "Run: stationary";
-  return "Run: course " + azimuth_text(*ship_run.course_deg, 1, screen_degree) + " at " +
-         fixed_text(*ship_run.speed_kn, 1) + " kn";
-}
-
-std::string FixSession::fix_time_text() const {
-  return ship_run.fix_at ? "Fix time: " + format_utc(*ship_run.fix_at) : "Fix time: the latest sight's";
-}
-
 void FixSession::draw_run_line() {
-  clear_row(run_row);
+  io.clear_row(run_row);
   con.locate(run_row, 2);
-  con.print(run_text() + "    " + fix_time_text());
+  con.print(run_text(ship_run) + "    " + fix_time_text(ship_run));
 }
 
 void FixSession::draw_list_rows() {
@@ -304,12 +158,12 @@ void FixSession::draw_list_rows() {
 }
 
 void FixSession::draw_list() {
-  draw_frame("ORBFIX  The fix from several sights", list_help);
+  io.draw_frame("ORBFIX  The fix from several sights", list_help);
   if (sight_log.missing) {
-    print_rows(2, {no_log_text});
+    io.print_rows(2, {no_log_text});
   } else if (!sight_log.error.empty()) {
-    const int next = print_rows(2, wrapped_lines(sight_log.error, orb::screen_columns - 2, 2));
-    print_rows(next, {"N types in a new sight"});
+    const int next = io.print_rows(2, wrapped_lines(sight_log.error, orb::screen_columns - 2, 2));
+    io.print_rows(next, {"N types in a new sight"});
   } else {
     std::string status = sight_log.path + ": " + std::to_string(sight_log.sights.size()) +
                          (sight_log.sights.size() == 1 ? " usable sight" : " usable sights");
@@ -318,7 +172,7 @@ void FixSession::draw_list() {
                 (sight_log.problems.size() == 1 ? " line" : " lines") + " left out (B shows them)";
     }
     if (sight_log.sights.empty()) status += ": N types in a new sight";
-    print_rows(2, wrapped_lines(screen_text(status), orb::screen_columns - 2, 2));
+    io.print_rows(2, wrapped_lines(screen_text(status), orb::screen_columns - 2, 2));
   }
   if (!sight_log.sights.empty()) {
     con.locate(list_top - 1, 1);
@@ -328,7 +182,7 @@ void FixSession::draw_list() {
   con.locate(day_keys_row, 2);
   con.print(day_keys);
   draw_run_line();
-  show_notice();
+  io.show_notice();
   con.locate(help_row, 1);
 }
 
@@ -401,7 +255,7 @@ void FixSession::run() {
       case 'N': enter_sight(); break;
       case 'W':
         if (sight_log.sights.empty()) {
-          notice = nothing_to_work_text;
+          io.tell(nothing_to_work_text);
         } else {
           show_working(sight_log.sights[selection.selected]);
         }
@@ -417,22 +271,22 @@ void FixSession::run() {
         break;
       case 'L': show_views(View::plan); break;
       case 'B':
-        if (sight_log.problems.empty() && sight_log.undecided.empty()) notice = "No line of the log is left out";
+        if (sight_log.problems.empty() && sight_log.undecided.empty()) io.tell("No line of the log is left out");
         if (!sight_log.problems.empty()) show_problems();
         if (!sight_log.undecided.empty()) pick_unknown_bodies();
         break;
       case 'M': show_noon(); break;
-      case 'K': show_compass(); break;
-      case 'A': show_amplitude(); break;
-      case 'G': show_page(); break;
+      case 'K': show_compass(io, sight_log); break;
+      case 'A': show_amplitude(io, sight_log); break;
+      case 'G': show_page(io, sight_log); break;
       case 'Y': save_pages(); break;
       case 'R': show_shot_run(); break;
-      case 'H': show_history(); break;
+      case 'H': show_history(io, sight_log, *almanac); break;
       case 'O': show_polaris(); break;
       case 'X': show_lunar(); break;
       case 27:
         // Esc asks, so that Esc after Esc from a screen does not lose the run and the choice.
-        if (ask_yes_no(notice_row, "End ORBFIX?").value_or(false)) finish();
+        if (io.ask_yes_no(notice_row, "End ORBFIX?").value_or(false)) finish();
         break;
       case 'Q': finish();
       default: break;

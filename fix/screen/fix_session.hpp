@@ -35,39 +35,12 @@
 #include "fix/model/unknown_body.hpp"
 #include "fix/screen/entry_question.hpp"
 #include "fix/screen/paged_view.hpp"
+#include "fix/screen/screen_dialogue.hpp"
 #include "fix/screen/screen_text.hpp"
 #include "fix/screen/session_state.hpp"
 #include "fix/text/angle_reader.hpp"
 
 namespace orbfix {
-
-// The screen's colours (DOS colour numbers), those of the rest of the
-// suite: grey on blue, yellow titles, the menu's black-on-grey bar.
-namespace fix_colour {
-inline constexpr int text = 7;
-inline constexpr int title = 14;
-inline constexpr int background = 1;
-inline constexpr int bar_text = 0;
-inline constexpr int bar = 7;
-inline constexpr int notice = 15;
-inline constexpr int help_text = 0;
-inline constexpr int help = 3;
-// Those the shell is left with at the end.
-inline constexpr int shell_text = 7;
-inline constexpr int shell_background = 0;
-}  // namespace fix_colour
-
-// The help row of the screens that ask with the line input.
-inline constexpr const char* entry_help = " Enter Take the answer  Esc Clear the line  Backspace Take back a character";
-
-// `text` with blanks after it to at least `width` characters: a column of
-// the screens' tables.
-std::string pad(std::string text, std::size_t width);
-
-// Why `answer` is not a date of the daily pages (YYYY-MM-DD within the
-// precise almanac's years), in the code page's characters; empty when it is
-// one or is empty.
-std::string page_date_refusal(const std::string& answer);
 
 // What M says, until any key, when it is asked for the noon of the latest
 // Sun sight and the log has none.
@@ -91,6 +64,7 @@ class FixSession {
 
  private:
   orb::Console& con;
+  ScreenDialogue io;
   std::unique_ptr<Almanac> almanac;
   WrittenNames written;
 
@@ -99,8 +73,6 @@ class FixSession {
   SessionRun ship_run;
   // --- The fix -------------------------------------------------------------
   FixResult fix;
-  std::string notice;           // for the next screen's notice row (wrapped onto the rows above when long)
-  int notice_top = notice_row;  // the highest row the notice shown took
 
   // Reads the log afresh; the sights taken out stay out.
   void read_log();
@@ -119,20 +91,9 @@ class FixSession {
   enum class View { list, fix, plot, plan };
   // Shows views from `first` until one hands back to the list.
   void show_views(View first);
-  void draw_frame(const std::string& title, const std::string& help);
   void draw_list();
   void draw_list_rows();
   void draw_run_line();
-  // "Run: stationary" or "Run: course 045.0° at 12.0 kn".
-  [[nodiscard]] std::string run_text() const;
-  // "Fix time: " and the fix time, or "the latest sight's".
-  [[nodiscard]] std::string fix_time_text() const;
-  // The notice wrapped on the rows up to the notice row, then forgotten;
-  // and the rows it took cleared.
-  void show_notice();
-  void clear_notice();
-  // `rows` printed from column 2 of row `row` on; the row after them.
-  int print_rows(int row, const std::vector<std::string>& rows);
   void move_bar(int step);
   void toggle_use();
   // The run, the sights taken out and the fix time written beside the log
@@ -157,12 +118,6 @@ class FixSession {
   View show_fix();
   View show_plot();
   View show_plan();
-  // The voyage's rounds, each fixed, and the navigator's own error, with
-  // their plot.
-  void show_history();
-  // `rows` of characters (a drawing) from row 2 under `title`, until a key
-  // is typed.
-  void show_drawing(const std::string& title, const std::string& help, const std::vector<std::string>& rows);
   // The plan's sky as a star finder's disc, until a key is typed.
   void show_sky_disc(const PlanData& plan);
   void save_svg();
@@ -171,15 +126,10 @@ class FixSession {
   void save_sheet(bool pdf);
   void save_gpx();
   void show_problems();
-  // The day's work: the noon sight, the compass against a body, the Sun's
-  // amplitude.
+  // The day's work: the noon sight.
   void show_noon();
-  void show_compass();
-  // The daily page of a day, with the Moon.
-  void show_page();
   // The daily pages of some days written as PDF.
   void save_pages();
-  void show_amplitude();
   // A sight of an unknown body typed in N: identified at its DR, the
   // bodies it fits shown, one of several picked or none; logged (as the
   // body picked, or "?"). The notice, or nothing when the navigator went
@@ -198,61 +148,14 @@ class FixSession {
   void show_polaris();
   // The time from a lunar distance typed in (X).
   void show_lunar();
-  // The time, body (not for the amplitude), DR, height of eye (for the
-  // amplitude), compass bearing and variation asked under `title`.
-  // Nothing when Esc leaves the first question.
-  std::optional<CompassInput> ask_compass(const std::string& title, bool amplitude);
-  // `lines` under `title` (both UTF-8), paged, until Esc.
-  void show_day_lines(const std::string& title, const std::vector<std::string>& lines);
   // R: the run of shots the selected sight is one of, fitted; Enter logs
   // its one sight as a new line.
   void show_shot_run();
-  // The latest sight of the log by time, or null.
-  [[nodiscard]] const LoggedSight* latest_sight() const;
   [[noreturn]] void finish();
 
-  // Shows `view` under the key row `help`, its lines paged in the rows
-  // list_top .. list_bottom with Up, Down, PgUp and PgDn, until Esc or one
-  // of `exits` (upper case) is typed: returns that key (27 for Esc). With
-  // `exits` any_key, every plain key leaves.
-  static constexpr const char* any_key = "\x01any";
-  char page_through(const PagedView& view, const std::string& help, const std::string& exits);
-  // Asks on row `row` with the suite's line input until `check` takes the
-  // answer (trimmed of blanks): `check` gives an empty text for an answer
-  // it takes, else what is wrong, which is shown on the notice row with a
-  // beep before the question is asked again.
-  std::string ask(int row, const std::string& prompt, const std::function<std::string(const std::string&)>& check);
-  // The same, except that Esc on an empty answer gives nothing: the way out
-  // of a run of questions.
-  std::optional<std::string> ask_or_leave(int row, const std::string& prompt,
-                                          const std::function<std::string(const std::string&)>& check);
-  using Question = EntryQuestion;
-  // Asks `questions` in turn from the one at `first`. Esc on an empty
-  // answer goes back to the question before (its row and those after it
-  // cleared), and from the first gives false: the screen goes back to the
-  // list. True once the last is answered.
-  bool ask_all(const std::vector<Question>& questions, std::size_t first = 0);
-  // Y or N typed after `question` on row `row`: true for Y, false for N,
-  // nothing for Esc; any other key beeps.
-  std::optional<bool> ask_yes_no(int row, const std::string& question);
-  // `text` (the code page's) from row `row`, wrapped at word boundaries
-  // with a hanging indent, on at most the rows up to `last_row`; the row
-  // after the last one written.
-  int show_wrapped(int row, const std::string& text, int last_row, std::size_t indent = 2);
-  // ask() or ask_or_leave(), as `may_leave` says.
-  std::optional<std::string> ask_line(int row, const std::string& prompt,
-                                      const std::function<std::string(const std::string&)>& check, bool may_leave);
-  void clear_row(int row);
-
-  // The latest sight's DR, which the questions of a DR offer; nothing
-  // without a sight.
-  [[nodiscard]] std::optional<DrEntry> latest_dr() const;
   // A logged sight's working on one screen, until a key is typed.
   void show_working(const LoggedSight& sight);
 };
-
-// The scan code of an extended key (orb::scan), or 0 for a plain one.
-int scan_code(const orb::KeyText& key);
 
 // The dialogue as main and the tests run it.
 void run_fix_dialogue(orb::Console& con);

@@ -9,15 +9,16 @@
 #include "fix/command/history_plot_text.hpp"
 #include "fix/model/shot_run.hpp"
 #include "fix/model/voyage_history.hpp"
-#include "fix/screen/fix_session.hpp"
+#include "fix/screen/history_screen.hpp"
 #include "fix/screen/history_view.hpp"
 #include "fix/screen/key_table.hpp"
+#include "fix/screen/screen_text.hpp"
 
 namespace orbfix {
 
-void FixSession::show_history() {
-  if (sight_log.sights.empty()) {
-    notice = "There is no sight in the log: no history";
+void show_history(ScreenDialogue& io, const SessionLog& log, const Almanac& almanac) {
+  if (log.sights.empty()) {
+    io.tell("There is no sight in the log: no history");
     return;
   }
   std::vector<std::string> runs_taken;
@@ -25,17 +26,17 @@ void FixSession::show_history() {
   try {
     FixOptions options;
     options.stop = orb::signals::end_requested;
-    h = voyage_history(with_logged_runs(sight_log.sights, false, runs_taken), *almanac, options);
+    h = voyage_history(with_logged_runs(log.sights, false, runs_taken), almanac, options);
   } catch (const AlmanacRefusal& e) {
-    notice = screen_text(e.what());
+    io.tell(screen_text(e.what()));
     return;
   }
   if (orb::signals::end_requested()) return;
-  const PagedView view = history_view(h, sight_log.path);
+  const PagedView view = history_view(h, log.path);
   for (;;) {
-    if (page_through(view, std::string(screen_help("history")), "P") != 'P') return;
-    show_drawing(screen_text(view.title) + ": common error and sigma0", " Any key Back to the table",
-                 history_plot_rows(h, notice_row - 2, orb::screen_columns));
+    if (io.page_through(view, std::string(screen_help("history")), "P") != 'P') return;
+    io.show_drawing(screen_text(view.title) + ": common error and sigma0", " Any key Back to the table",
+                    history_plot_rows(h, notice_row - 2, orb::screen_columns));
   }
 }
 

@@ -19,8 +19,8 @@
 namespace orbfix {
 
 void FixSession::show_lunar() {
-  draw_frame("The time from a lunar distance  (Esc on an empty answer: back a question)", entry_help);
-  const LoggedSight* latest = latest_sight();
+  io.draw_frame("The time from a lunar distance  (Esc on an empty answer: back a question)", entry_help);
+  const LoggedSight* latest = latest_sight(sight_log);
   const precise::PreciseAlmanac precise_almanac;
   LunarObservation o;
   // A time alone is the one nearest the latest sight.
@@ -56,8 +56,8 @@ void FixSession::show_lunar() {
        [&](const std::string& a) { o.distance_deg = *read_angle(a, AngleKind::arc).degrees; }},
   };
   dr_questions(
-      questions, 11, [this] { return latest_dr(); }, dr);
-  if (!ask_all(questions)) return;
+      questions, 11, [this] { return latest_dr(sight_log); }, dr);
+  if (!io.ask_all(questions)) return;
   o.lat_n = dr.lat_n;
   o.lon_w = dr.lon_w;
   if (latest != nullptr) {
@@ -68,13 +68,13 @@ void FixSession::show_lunar() {
   }
   const LunarResult r = clear_lunar(precise_almanac, o);
   if (!r.clearing) {
-    notice = "No time from this lunar: " + screen_text(r.refusal);
+    io.tell("No time from this lunar: " + screen_text(r.refusal));
     return;
   }
   std::vector<std::string> lines = lunar_lines(o, *r.clearing);
   const std::string head = lines.front();
   lines.erase(lines.begin());
-  show_day_lines(head, lines);
+  io.show_day_lines(head, lines);
 }
 
 }  // namespace orbfix

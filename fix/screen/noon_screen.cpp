@@ -17,7 +17,7 @@
 namespace orbfix {
 
 void FixSession::show_noon() {
-  draw_frame("Noon: local apparent noon and the noon position from the Sun", entry_help);
+  io.draw_frame("Noon: local apparent noon and the noon position from the Sun", entry_help);
   const LoggedSight* latest_sun = nullptr;
   for (const LoggedSight& s : sight_log.sights) {
     if (s.obs.body == "SUN" && (latest_sun == nullptr || seconds_between(latest_sun->obs.utc, s.obs.utc) >= 0)) {
@@ -29,7 +29,7 @@ void FixSession::show_noon() {
                                         format_utc(whole_second(latest_sun->obs.utc)) + ", at its DR"
                                   : std::string("No Sun sight in the log: type the day and the DR"));
   con.locate(4, 2);
-  con.print(run_text());
+  con.print(run_text(ship_run));
   std::string typed;
   DrEntry dr;
   std::vector<Question> questions{
@@ -45,12 +45,12 @@ void FixSession::show_noon() {
   };
   // A typed day asks the DR too; the latest Sun sight's day has its own.
   dr_questions(
-      questions, 8, [this] { return latest_dr(); }, dr);
+      questions, 8, [this] { return latest_dr(sight_log); }, dr);
   for (std::size_t i = 1; i < questions.size(); ++i) questions[i].left_out = [&typed] { return typed.empty(); };
-  if (!ask_all(questions)) return;
+  if (!io.ask_all(questions)) return;
   if (typed.empty() && latest_sun == nullptr) {
     // No noon to give: say why, until a key goes back to the list.
-    show_wrapped(8, no_sun_for_noon_text, notice_row - 1);
+    io.show_wrapped(8, no_sun_for_noon_text, notice_row - 1);
     con.color(fix_colour::help_text, fix_colour::help);
     con.locate(help_row, 1);
     con.print(pad(" Any key Back to the list", orb::screen_columns));
@@ -66,7 +66,7 @@ void FixSession::show_noon() {
   std::vector<std::string> lines = noon_lines(*noon, sight_log.sights, "\xC2\xB0");
   const std::string head = lines.front();
   lines.erase(lines.begin());
-  show_day_lines(head, lines);
+  io.show_day_lines(head, lines);
 }
 
 }  // namespace orbfix

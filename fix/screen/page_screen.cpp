@@ -12,8 +12,9 @@
 #include "fix/days_work/almanac_page.hpp"
 #include "fix/ground/almanac.hpp"
 #include "fix/model/date_and_moment.hpp"
-#include "fix/screen/fix_session.hpp"
+#include "fix/screen/page_screen.hpp"
 #include "fix/screen/page_view.hpp"
+#include "fix/screen/screen_text.hpp"
 
 namespace orbfix {
 
@@ -25,25 +26,26 @@ std::string page_date_refusal(const std::string& a) {
   return why ? screen_text(*why) : std::string();
 }
 
-void FixSession::show_page() {
-  draw_frame("The daily page: the almanac's figures for one UTC day", entry_help);
-  const LoggedSight* latest = latest_sight();
+void show_page(ScreenDialogue& io, const SessionLog& log) {
+  orb::Console& con = io.console();
+  io.draw_frame("The daily page: the almanac's figures for one UTC day", entry_help);
+  const LoggedSight* latest = latest_sight(log);
   const UtcTime fallback = latest != nullptr ? latest->obs.utc : utc_now();
   con.locate(3, 2);
   con.print("Empty date: " + date_text(fallback) + (latest != nullptr ? " (latest sight)" : " (today)"));
   std::string typed;
-  if (!ask_all({{5, [this] { return "Date, UTC (" + date_example(latest_time(sight_log.sights)) + ")"; }, page_date_refusal,
-                 [&typed](const std::string& a) { typed = a; }}}))
+  if (!io.ask_all({{5, [&log] { return "Date, UTC (" + date_example(latest_time(log.sights)) + ")"; },
+                    page_date_refusal, [&typed](const std::string& a) { typed = a; }}}))
     return;
   const UtcTime date = typed.empty() ? fallback : *parse_page_date(typed);
   PageData page;
   try {
     page = almanac_page(precise::PreciseAlmanac(), date, default_twilight_latitudes(), 0.0);
   } catch (const AlmanacRefusal& e) {
-    notice = screen_text(e.what());
+    io.tell(screen_text(e.what()));
     return;
   }
-  page_through(page_view(page_text(page)), " \x18\x19 PgUp PgDn Scroll  Esc Back to the list", "");
+  io.page_through(page_view(page_text(page)), scroll_help, "");
 }
 
 }  // namespace orbfix

@@ -10,13 +10,14 @@
 #include "fix/ground/almanac.hpp"
 #include "fix/model/date_and_moment.hpp"
 #include "fix/screen/fix_session.hpp"
+#include "fix/screen/page_screen.hpp"
 #include "fix/text/number_reader.hpp"
 
 namespace orbfix {
 
 void FixSession::save_pages() {
-  draw_frame("The printed almanac: daily pages, three days to a spread, as A4 PDF", entry_help);
-  const LoggedSight* latest = latest_sight();
+  io.draw_frame("The printed almanac: daily pages, three days to a spread, as A4 PDF", entry_help);
+  const LoggedSight* latest = latest_sight(sight_log);
   const UtcTime fallback = latest != nullptr ? latest->obs.utc : utc_now();
   con.locate(3, 2);
   con.print("Empty date: " + date_text(fallback) + (latest != nullptr ? " (latest sight)" : " (today)"));
@@ -39,16 +40,16 @@ void FixSession::save_pages() {
        [&file](const std::string& a) { file = a; }},
   };
   // Esc from the first question: back to the list, nothing written.
-  if (!ask_all(questions)) return;
+  if (!io.ask_all(questions)) return;
   if (!file.empty()) written.pages = file;
   con.locate(11, 2);
   con.print("Drawing " + std::to_string(days) + (days == 1 ? " day" : " days") + "...");
   std::string error;
   if (write_almanac_pages(first, days, 0.0, written.pages, sight_log.path, error)) {
-    notice = std::to_string(days) + (days == 1 ? " day" : " days") + " from " + date_text(first) + " written to " +
-             written.pages;
+    io.tell(std::to_string(days) + (days == 1 ? " day" : " days") + " from " + date_text(first) + " written to " +
+            written.pages);
   } else {
-    notice = written.pages + ": " + screen_text(error);
+    io.tell(written.pages + ": " + screen_text(error));
   }
 }
 

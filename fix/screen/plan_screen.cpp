@@ -27,9 +27,9 @@
 namespace orbfix {
 
 FixSession::View FixSession::show_plan() {
-  draw_frame("The sight planner: the stars and planets above 10\xF8 at a time and place", entry_help);
+  io.draw_frame("The sight planner: the stars and planets above 10\xF8 at a time and place", entry_help);
   // The latest sight by time gives the default moment and DR, and its UT1.
-  const LoggedSight* latest = latest_sight();
+  const LoggedSight* latest = latest_sight(sight_log);
   const UtcTime after = latest != nullptr ? latest->obs.utc : utc_now();
   const double dut1_s = latest != nullptr ? latest->obs.dut1_s : 0.0;
   // Hs is preset for the height of eye the latest sight was taken from.
@@ -53,8 +53,8 @@ FixSession::View FixSession::show_plan() {
        [&typed](const std::string& a) { typed = a; }},
   };
   dr_questions(
-      questions, 7, [this] { return latest_dr(); }, dr);
-  if (!ask_all(questions)) return View::list;
+      questions, 7, [this] { return latest_dr(sight_log); }, dr);
+  if (!io.ask_all(questions)) return View::list;
 
   const precise::PreciseAlmanac precise_almanac;
   PlanData plan;
@@ -64,8 +64,8 @@ FixSession::View FixSession::show_plan() {
     if (!when) {
       const auto twilight = next_sight_twilight(precise_almanac, after, dr.lat_n, dr.lon_w, dut1_s);
       if (!twilight) {
-        notice = "No twilight with the Sun at -9\xF8 here within two days of " + format_utc(whole_second(after)) +
-                 ": type a time";
+        io.tell("No twilight with the Sun at -9\xF8 here within two days of " + format_utc(whole_second(after)) +
+                ": type a time");
         return View::list;
       }
       when = twilight->utc;
@@ -74,12 +74,12 @@ FixSession::View FixSession::show_plan() {
     plan = plan_sights(precise_almanac, *when, dr.lat_n, dr.lon_w, dut1_s, eye_ft);
     plan.twilight = occasion;
   } catch (const AlmanacRefusal& e) {
-    notice = screen_text(e.what());
+    io.tell(screen_text(e.what()));
     return View::list;
   }
 
   PagedView view = plan_view(plan);
-  while (page_through(view, std::string(screen_help("planner")), "D") == 'D') show_sky_disc(plan);
+  while (io.page_through(view, std::string(screen_help("planner")), "D") == 'D') show_sky_disc(plan);
   return View::list;
 }
 

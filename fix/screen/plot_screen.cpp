@@ -21,15 +21,14 @@ constexpr ScreenArea plot_area{1, 1, notice_row, orb::screen_columns};
 
 FixSession::View FixSession::show_plot() {
   for (;;) {
-    draw_frame("", std::string(screen_help("plot")));
+    io.draw_frame("", std::string(screen_help("plot")));
     SheetPalette palette;
     palette.background = fix_colour::background;
     draw_sheet(con.screen(), fix, plot_area, palette);
-    if (!notice.empty()) {
+    if (const std::string notice = io.take_notice(); !notice.empty()) {
       // A notice goes over the sheet's top row, where it stays readable.
       con.color(fix_colour::notice, fix_colour::background);
-      print_rows(1, notice_rows(notice, orb::screen_columns));
-      notice.clear();
+      io.print_rows(1, notice_rows(notice, orb::screen_columns));
     }
     con.locate(help_row, 1);
     const orb::KeyText key = con.key_wait();
@@ -55,17 +54,17 @@ void FixSession::save_sheet(bool pdf) {
   // Asked above the notice row, so that the longest answer the line input
   // takes ends before the blank row 24.
   // Esc on the empty name: back, nothing written.
-  const auto name = ask_or_leave(list_bottom, std::string(pdf ? "PDF" : "SVG") + " file name [" + last + "]",
-                                 [](const std::string&) { return std::string(); });
+  const auto name = io.ask_or_leave(list_bottom, std::string(pdf ? "PDF" : "SVG") + " file name [" + last + "]",
+                                    [](const std::string&) { return std::string(); });
   if (!name) return;
   const std::string shown = name->empty() ? last : *name;
   // Typed in the code page; the file system's names are UTF-8.
   std::string why;
   if (write_sheet_file(fix, orb::cp437::text_to_utf8(shown), pdf, sight_log.path, why)) {
     last = shown;
-    notice = shown + " written";
+    io.tell(shown + " written");
   } else {
-    notice = shown + " could not be written: " + screen_text(why);
+    io.tell(shown + " could not be written: " + screen_text(why));
   }
 }
 

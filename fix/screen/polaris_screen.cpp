@@ -19,14 +19,9 @@
 
 namespace orbfix {
 
-std::optional<DrEntry> FixSession::latest_dr() const {
-  const LoggedSight* latest = latest_sight();
-  return latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
-}
-
 void FixSession::show_polaris() {
-  draw_frame("The latitude by Polaris  (Esc on an empty answer: back a question)", entry_help);
-  const LoggedSight* latest = latest_sight();
+  io.draw_frame("The latitude by Polaris  (Esc on an empty answer: back a question)", entry_help);
+  const LoggedSight* latest = latest_sight(sight_log);
   const precise::PreciseAlmanac precise_almanac;
   // A time alone is the one nearest the latest sight.
   const std::optional<UtcTime> near = latest_time(sight_log.sights);
@@ -73,18 +68,18 @@ void FixSession::show_polaris() {
        [&](const std::string& a) { o.hs_deg = *read_angle(a, AngleKind::arc).degrees; }},
   };
   dr_questions(
-      questions, 11, [this] { return latest_dr(); }, dr);
-  if (!ask_all(questions)) return;
+      questions, 11, [this] { return latest_dr(sight_log); }, dr);
+  if (!io.ask_all(questions)) return;
   const PolarisLatitude p = polaris_latitude(precise_almanac, o, dr.lat_n, dr.lon_w);
   if (!p.refusal.empty()) {
-    notice = screen_text(p.refusal);
+    io.tell(screen_text(p.refusal));
     return;
   }
   std::vector<std::string> lines =
       polaris_lines(p, sight_working(o, dr.lat_n, dr.lon_w, precise_almanac), "precise almanac");
   const std::string head = lines.front();
   lines.erase(lines.begin());
-  show_day_lines(head, lines);
+  io.show_day_lines(head, lines);
 }
 
 }  // namespace orbfix

@@ -31,7 +31,7 @@ void FixSession::remember() {
   const std::string path = session_memory_path(sight_log.path);
   std::string error;
   if (!write_output_file(path, session_memory_text(m), sight_log.path, error)) {
-    notice = screen_text(file_name(path) + " not written (" + error + "): the run is not kept for the next start");
+    io.tell(screen_text(file_name(path) + " not written (" + error + "): the run is not kept for the next start"));
   }
 }
 
@@ -49,7 +49,7 @@ void FixSession::offer_remembered() {
   }
   const std::optional<SessionMemory> m = why.empty() ? read_session_memory(text, why) : std::nullopt;
   if (!m) {
-    notice = screen_text(file_name(path) + " is ignored: " + why);
+    io.tell(screen_text(file_name(path) + " is ignored: " + why));
     return;
   }
   // Nothing to offer when the last session changed nothing.
@@ -69,7 +69,7 @@ void FixSession::offer_remembered() {
              (m->unused_lines.size() == 1 ? " sight out of the fix" : " sights out of the fix");
   }
   if (m->fix_at) offer += ", fix at " + title_time_text(*m->fix_at);
-  notice = offer + " from last time: Enter keeps it";
+  io.tell(offer + " from last time: Enter keeps it");
   draw_list();
   const orb::KeyText key = con.key_wait();
   if (key != "\r") return;

@@ -42,7 +42,7 @@ void take_direction_and_speed(const std::string& d, const std::string& s, std::o
 }  // namespace
 
 void FixSession::enter_run() {
-  draw_frame("The course and speed made good between the sights", entry_help);
+  io.draw_frame("The course and speed made good between the sights", entry_help);
   con.locate(3, 2);
   con.print("Each sight is carried along this run to the fix time.");
   con.locate(4, 2);
@@ -72,19 +72,19 @@ void FixSession::enter_run() {
       sigma_question(11, "Its standard error in the speed, per cent", most_speed_sigma_pct, "per cent", speed_sigma));
   direction_and_speed(questions, 14, "Heading, true degrees", "Speed through the water, knots", heading, water_speed);
   // Esc from the first question: back to the list, nothing changed.
-  if (!ask_all(questions)) return;
+  if (!io.ask_all(questions)) return;
   take_direction_and_speed(course, speed, ship_run.course_deg, ship_run.speed_kn);
   if (ship_run.course_deg) {
     ship_run.course_sigma_deg = course_sigma;
     ship_run.speed_sigma_pct = speed_sigma;
   }
   take_direction_and_speed(heading, water_speed, ship_run.heading_deg, ship_run.log_speed_kn);
-  notice = ship_run.course_deg ? run_text() : "Stationary: no run between the sights";
+  io.tell(ship_run.course_deg ? run_text(ship_run) : "Stationary: no run between the sights");
   remember();
 }
 
 void FixSession::enter_fix_time() {
-  draw_frame("The time of the fix", entry_help);
+  io.draw_frame("The time of the fix", entry_help);
   con.locate(3, 2);
   con.print("The fix is the position at this time. Empty: the time of the latest sight used.");
   // A time of day alone is the instant nearest the latest sight.
@@ -107,9 +107,9 @@ void FixSession::enter_fix_time() {
        [&at](const std::string& a) { at = a; }},
   };
   // Esc: back to the list, the fix time as it was.
-  if (!ask_all(questions)) return;
+  if (!io.ask_all(questions)) return;
   ship_run.fix_at = at.empty() ? std::nullopt : parse_utc_near(at, latest);
-  notice = fix_time_text();
+  io.tell(fix_time_text(ship_run));
   remember();
 }
 

@@ -9,17 +9,17 @@ namespace orbfix {
 void FixSession::save_gpx() {
   // Asked above the notice row, as the SVG's name is.
   // Esc on the empty name: back, nothing written.
-  const auto name = ask_or_leave(list_bottom, "GPX file name [" + written.gpx + "]",
-                                 [](const std::string&) { return std::string(); });
+  const auto name = io.ask_or_leave(list_bottom, "GPX file name [" + written.gpx + "]",
+                                    [](const std::string&) { return std::string(); });
   if (!name) return;
   const std::string shown = name->empty() ? written.gpx : *name;
   // Typed in the code page; the file system's names are UTF-8.
   std::string why;
   if (write_gpx(orb::cp437::text_to_utf8(shown), fix, sight_log.path, why)) {
     written.gpx = shown;
-    notice = shown + " written";
+    io.tell(shown + " written");
   } else {
-    notice = shown + " could not be written: " + screen_text(why);
+    io.tell(shown + " could not be written: " + screen_text(why));
   }
 }
 

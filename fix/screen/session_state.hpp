@@ -17,6 +17,7 @@
 #include "fix/model/fix_solver.hpp"
 #include "fix/model/sight_log.hpp"
 #include "fix/model/unknown_body.hpp"
+#include "fix/screen/entry_question.hpp"
 #include "fix/screen/key_table.hpp"
 
 namespace orbfix {
@@ -66,5 +67,16 @@ struct WrittenNames {
   std::string pages{written_file::pages_pdf};  // the printed pages
   std::string gpx{written_file::chart_gpx};    // the chart's GPX file
 };
+
+// The latest sight of the log by time, or null.
+[[nodiscard]] const LoggedSight* latest_sight(const SessionLog& log);
+// The latest sight's DR, which the questions of a DR offer; nothing
+// without a sight.
+[[nodiscard]] std::optional<DrEntry> latest_dr(const SessionLog& log);
+
+// "Run: stationary" or "Run: course 045.0° at 12.0 kn".
+[[nodiscard]] std::string run_text(const SessionRun& run);
+// "Fix time: " and the fix time, or "the latest sight's".
+[[nodiscard]] std::string fix_time_text(const SessionRun& run);
 
 }  // namespace orbfix

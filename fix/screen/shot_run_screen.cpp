@@ -19,7 +19,7 @@ namespace orbfix {
 
 void FixSession::show_shot_run() {
   if (sight_log.sights.empty()) {
-    notice = nothing_to_work_text;
+    io.tell(nothing_to_work_text);
     return;
   }
   std::vector<std::string> unused;
@@ -33,8 +33,8 @@ void FixSession::show_shot_run() {
     }
   }
   if (shots.empty()) {
-    notice = "Line " + std::to_string(line) +
-             " is in no run of shots: three or more of one body, each within 5 minutes of the last";
+    io.tell("Line " + std::to_string(line) +
+            " is in no run of shots: three or more of one body, each within 5 minutes of the last");
     return;
   }
   ShotRunResult run;
@@ -43,19 +43,19 @@ void FixSession::show_shot_run() {
     run = reduce_shot_run(shots, *almanac, ShipRun{ship_run.course_deg, ship_run.speed_kn});
     at_dr = reduce_at_dr(run.sight, *almanac);
   } catch (const AlmanacRefusal& e) {
-    notice = screen_text(e.what());
+    io.tell(screen_text(e.what()));
     return;
   }
-  if (page_through(shot_run_view(shots, run, at_dr), std::string(screen_help("run of shots")), "\r") != '\r') return;
+  if (io.page_through(shot_run_view(shots, run, at_dr), std::string(screen_help("run of shots")), "\r") != '\r') return;
   const LoggedSight& s = run.sight;
   const orb::SightLogAppend appended = orb::append_sight(sight_log.path, log_entry(s, at_dr), orb::fix_log_header);
   if (!appended.logged) {
-    notice = "The run's sight is not logged: " + screen_text(appended.reason);
+    io.tell("The run's sight is not logged: " + screen_text(appended.reason));
     return;
   }
   read_log_at(appended.line);
-  notice = "Line " + std::to_string(appended.line) + " logged: the run of " + std::to_string(shots.size()) +
-           " shots as one sight";
+  io.tell("Line " + std::to_string(appended.line) + " logged: the run of " + std::to_string(shots.size()) +
+          " shots as one sight");
 }
 
 }  // namespace orbfix

@@ -28,26 +28,8 @@ constexpr const char* working_help = " Any key Back to the list";
 
 }  // namespace
 
-std::optional<bool> FixSession::ask_yes_no(int row, const std::string& question) {
-  clear_row(row);
-  con.locate(row, 2);
-  con.print(question + " (Y/N) ");
-  for (;;) {
-    const orb::KeyText key = con.key_wait();
-    if (key.size() == 1) {
-      const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-      if (c == 'Y' || c == 'N') {
-        con.print(std::string(1, c));
-        return c == 'Y';
-      }
-      if (c == 27) return std::nullopt;
-    }
-    con.beep();
-  }
-}
-
 void FixSession::enter_sight() {
-  draw_frame("A new sight  (Esc on an empty answer: the question before)", entry_help);
+  io.draw_frame("A new sight  (Esc on an empty answer: the question before)", entry_help);
   const LoggedSight* previous = sight_log.sights.empty() ? nullptr : &sight_log.sights.back();
   const std::optional<UtcTime> near = previous ? std::optional(previous->obs.utc) : std::nullopt;
   if (near) {
@@ -57,15 +39,15 @@ void FixSession::enter_sight() {
   SightForm form(*almanac, previous, ship_run.course_deg, ship_run.speed_kn);
   // A round across 00:00 UTC: the date the time was taken on.
   form.on_other_date = [this](const std::string& note) {
-    clear_row(2);
+    io.clear_row(2);
     con.locate(2, 2);
     con.print(note);
   };
 
   std::size_t first = 0;
   for (;;) {
-    if (!ask_all(form.questions, first)) {
-      notice = "The sight is abandoned: nothing logged";
+    if (!io.ask_all(form.questions, first)) {
+      io.tell("The sight is abandoned: nothing logged");
       return;
     }
     const LoggedSight s = form.sight();
@@ -76,7 +58,7 @@ void FixSession::enter_sight() {
         first = SightForm::hs_question;
         continue;
       }
-      notice = *logged;
+      io.tell(*logged);
       return;
     }
     // Reduced from its own DR as the fix reduces it: Ho, Zn and the intercept.
@@ -84,7 +66,7 @@ void FixSession::enter_sight() {
     try {
       r = reduce_at_dr(s, *almanac);
     } catch (const AlmanacRefusal& e) {
-      notice = "This sight is not logged: " + screen_text(e.what());
+      io.tell("This sight is not logged: " + screen_text(e.what()));
       return;
     }
     // A sight no navigator can have taken as typed is logged only when asked.
@@ -94,7 +76,7 @@ void FixSession::enter_sight() {
       continue;
     }
     if (!*log_it) {
-      notice = "The sight is abandoned: nothing logged";
+      io.tell("The sight is abandoned: nothing logged");
       return;
     }
     log_new_sight(s, r, hs_text, near);
@@ -106,9 +88,9 @@ std::optional<bool> FixSession::log_it_anyway(const LoggedSight& s, const SightA
   const std::vector<std::string> doubts = sight_doubts(s, r, *almanac, catalogue_bodies());
   if (doubts.empty()) return true;
   int below = 16;
-  for (const std::string& d : doubts) below = show_wrapped(below, screen_text(d), notice_row - 2);
-  const std::optional<bool> log_it = ask_yes_no(below, "Log it anyway?");
-  for (int row = 16; row <= below; ++row) clear_row(row);
+  for (const std::string& d : doubts) below = io.show_wrapped(below, screen_text(d), notice_row - 2);
+  const std::optional<bool> log_it = io.ask_yes_no(below, "Log it anyway?");
+  for (int row = 16; row <= below; ++row) io.clear_row(row);
   return log_it;
 }
 
@@ -121,14 +103,15 @@ void FixSession::log_new_sight(const LoggedSight& s, const SightAtDr& r, const s
   entry.hs_text = hs_text;
   const orb::SightLogAppend appended = orb::append_sight(sight_log.path, entry, orb::fix_log_header);
   if (!appended.logged) {
-    notice = "Could not write " + sight_log.path + ": this sight is not logged, " + screen_text(appended.reason) +
-             " (" + result + ")";
+    io.tell("Could not write " + sight_log.path + ": this sight is not logged, " + screen_text(appended.reason) + " (" +
+            result + ")");
     return;
   }
   read_log_at(appended.line);
   const std::string on_date = near && !same_date(*near, s.obs.utc) ? " on " + date_text(s.obs.utc) : std::string();
-  notice = "Line " + std::to_string(appended.line) + " logged" + on_date + ", " + result;
-  if (const auto note = horizon_reading_note(s.obs.horizon, s.obs.hs_deg)) notice += "; " + screen_text(*note);
+  std::string told = "Line " + std::to_string(appended.line) + " logged" + on_date + ", " + result;
+  if (const auto note = horizon_reading_note(s.obs.horizon, s.obs.hs_deg)) told += "; " + screen_text(*note);
+  io.tell(told);
   for (const LoggedSight& logged : sight_log.sights) {
     if (logged.line == appended.line) show_working(logged);
   }
@@ -139,10 +122,10 @@ std::optional<std::string> FixSession::log_unknown_body(LoggedSight s, const std
   // several, the navigator picks one, which is logged as the body seen.
   const Identification id = identify_body(*almanac, s, Position{s.lat_n, s.lon_w}, false);
   int row = 16;
-  row = show_wrapped(row, screen_text(id.text), notice_row - 2);
+  row = io.show_wrapped(row, screen_text(id.text), notice_row - 2);
   if (id.candidates.size() > 1) {
     const auto pick = ask_which_body(row, "Which body was it? (empty: log it unknown)", id);
-    for (int r = 16; r <= row; ++r) clear_row(r);
+    for (int r = 16; r <= row; ++r) io.clear_row(r);
     if (!pick) return std::nullopt;
     if (!pick->empty()) {
       s.obs.body = *pick;
@@ -166,7 +149,7 @@ std::optional<std::string> FixSession::log_unknown_body(LoggedSight s, const std
 }
 
 void FixSession::show_working(const LoggedSight& s) {
-  draw_frame("The working of line " + std::to_string(s.line), working_help);
+  io.draw_frame("The working of line " + std::to_string(s.line), working_help);
   const SightWorking w = sight_working(s.obs, s.lat_n, s.lon_w, *almanac);
   const std::vector<std::string> lines = working_lines(w, std::string(almanac->name()) + " almanac");
   // Each line whole, a long one wrapped under a hanging indent.
@@ -174,7 +157,7 @@ void FixSession::show_working(const LoggedSight& s) {
   for (const std::string& line : lines) {
     const std::string shown = screen_text(line);
     const std::size_t own = std::min(shown.find_first_not_of(' '), shown.size());
-    row = show_wrapped(row, shown, notice_row, own + 2);
+    row = io.show_wrapped(row, shown, notice_row, own + 2);
   }
   con.locate(help_row, 1);
   con.key_wait();

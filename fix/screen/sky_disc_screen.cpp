@@ -7,19 +7,9 @@
 
 namespace orbfix {
 
-void FixSession::show_drawing(const std::string& title, const std::string& help, const std::vector<std::string>& rows) {
-  draw_frame(title, help);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    con.locate(2 + static_cast<int>(i), 1);
-    con.print(rows[i]);
-  }
-  con.locate(help_row, 1);
-  con.key_wait();
-}
-
 void FixSession::show_sky_disc(const PlanData& plan) {
-  show_drawing("STAR FINDER  the sky of the plan, north up", " Any key Back to the plan",
-               sky_disc_rows(plan, notice_row - 1, orb::screen_columns));
+  io.show_drawing("STAR FINDER  the sky of the plan, north up", " Any key Back to the plan",
+                  sky_disc_rows(plan, notice_row - 1, orb::screen_columns));
 }
 
 }  // namespace orbfix

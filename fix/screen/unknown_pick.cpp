@@ -15,7 +15,7 @@ constexpr const char* pick_help = " Enter the body seen (empty: leave it unknown
 }  // namespace
 
 std::optional<std::string> FixSession::ask_which_body(int row, const std::string& prompt, const Identification& id) {
-  const auto pick = ask_line(
+  const auto pick = io.ask_line(
       row, prompt,
       [&id](const std::string& a) {
         if (a.empty()) return std::string();
@@ -42,8 +42,8 @@ void FixSession::pick_unknown_bodies() {
   const std::vector<std::pair<LoggedSight, Identification>> open = sight_log.undecided;
   std::string named;
   for (const auto& [sight, id] : open) {
-    draw_frame("The unknown body of line " + std::to_string(sight.line), pick_help);
-    const int row = show_wrapped(3, screen_text(id.text), notice_row - 2);
+    io.draw_frame("The unknown body of line " + std::to_string(sight.line), pick_help);
+    const int row = io.show_wrapped(3, screen_text(id.text), notice_row - 2);
     const auto pick = ask_which_body(row + 1, "Which body was it?", id);
     if (!pick) break;
     if (pick->empty()) continue;
@@ -52,7 +52,7 @@ void FixSession::pick_unknown_bodies() {
   }
   if (named.empty()) return;
   read_log();
-  notice = "Used for this session: " + named;
+  io.tell("Used for this session: " + named);
 }
 
 }  // namespace orbfix

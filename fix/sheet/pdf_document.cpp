@@ -51,6 +51,21 @@ const Writer& writer() {
   return w;
 }
 
+// The writer, for `page_count` pages; none, with `error`, where there is no
+// page to write or the writer could not be loaded.
+const Writer* ready_writer(std::size_t page_count, std::string& error) {
+  if (page_count == 0) {
+    error = "no page to write";
+    return nullptr;
+  }
+  const Writer& w = writer();
+  if (w.entry == nullptr) {
+    error = w.refusal;
+    return nullptr;
+  }
+  return &w;
+}
+
 // The bytes a writer's entry point answers (`call` passing it the three
 // places for its answer), or no value with `error`; its memory freed.
 template <typename Call>
@@ -74,15 +89,8 @@ std::optional<std::string> answer(const Call& call, std::string& error) {
 
 std::optional<std::string> pdf_from_svg_pages(const std::vector<std::string>& svg_pages, PageSize page,
                                               std::string& error) {
-  if (svg_pages.empty()) {
-    error = "no page to write";
-    return std::nullopt;
-  }
-  const Writer& w = writer();
-  if (w.entry == nullptr) {
-    error = w.refusal;
-    return std::nullopt;
-  }
+  const Writer* const w = ready_writer(svg_pages.size(), error);
+  if (w == nullptr) return std::nullopt;
   std::vector<const char*> pages;
   std::vector<std::size_t> sizes;
   for (const std::string& svg : svg_pages) {
@@ -91,22 +99,15 @@ std::optional<std::string> pdf_from_svg_pages(const std::vector<std::string>& sv
   }
   return answer(
       [&](char** pdf, std::size_t* size, char** why) {
-        return w.entry(pages.data(), sizes.data(), pages.size(), page.width_pt, page.height_pt, pdf, size, why);
+        return w->entry(pages.data(), sizes.data(), pages.size(), page.width_pt, page.height_pt, pdf, size, why);
       },
       error);
 }
 
 std::optional<std::string> pdf_from_text_pages(const std::vector<TextPage>& pages, const TextStyle& style,
                                                PageSize page, std::string& error) {
-  if (pages.empty()) {
-    error = "no page to write";
-    return std::nullopt;
-  }
-  const Writer& w = writer();
-  if (w.entry == nullptr) {
-    error = w.refusal;
-    return std::nullopt;
-  }
+  const Writer* const w = ready_writer(pages.size(), error);
+  if (w == nullptr) return std::nullopt;
   std::vector<orbfix_pdf_item> items;
   for (std::size_t p = 0; p < pages.size(); ++p) {
     for (const TextLine& l : pages[p].lines)
@@ -116,8 +117,8 @@ std::optional<std::string> pdf_from_text_pages(const std::vector<TextPage>& page
   const orbfix_pdf_text_style drawn{style.family.c_str(), style.font_mm, style.rule_mm};
   return answer(
       [&](char** pdf, std::size_t* size, char** why) {
-        return w.text_entry(items.data(), items.size(), pages.size(), pages.front().width_mm, pages.front().height_mm,
-                            &drawn, page.width_pt, page.height_pt, pdf, size, why);
+        return w->text_entry(items.data(), items.size(), pages.size(), pages.front().width_mm, pages.front().height_mm,
+                             &drawn, page.width_pt, page.height_pt, pdf, size, why);
       },
       error);
 }

@@ -15,6 +15,7 @@
 #include "fix/model/fix_summary.hpp"
 #include "fix/sheet/label_placement.hpp"
 #include "fix/sheet/sheet_layout.hpp"
+#include "fix/sheet/sheet_legend.hpp"
 #include "fix/sheet/sheet_text.hpp"
 #include "fix/sheet/svg_palette.hpp"
 #include "fix/text/angle_text.hpp"
@@ -31,6 +32,7 @@ constexpr double plot_top = 18;
 constexpr double plot_width = 196;
 constexpr double plot_height = 170;
 constexpr double legend_left = 228;
+constexpr double legend_right = 294;  // the page edge less a margin
 
 using namespace svg_palette;
 const std::string degree = "\xC2\xB0";
@@ -102,8 +104,8 @@ constexpr double fix_label_inset = 0.4;
 // The ground's width: the wider text (bold capitals are up to an eighth
 // wider) and the insets.
 double fix_label_width(const FixResult& fix) {
-  return std::max(1.13 * text_box(0, 0, fix_title_text(fix), fix_title_size).x1,
-                  text_box(0, 0, fix_position_text(fix), lop_label_size).x1) +
+  return std::max(text_width(fix_title_text(fix), fix_title_size, true),
+                  text_width(fix_position_text(fix), lop_label_size)) +
          2 * fix_label_inset;
 }
 
@@ -549,139 +551,44 @@ void draw_north_and_scale(Page& p) {
   p.svg += "</g>\n";
 }
 
-void draw_legend(Page& p, const FixResult& fix) {
-  double y = plot_top + 2;
-  const double x = legend_left;
-  p.svg += "<g id=\"legend\">\n";
-  auto row = [&](const std::string& s, double size = 2.6, std::string_view colour = ink, const std::string& a = {}) {
-    p.text(x, y, s, size, colour, a);
-    y += size * 1.45;
-  };
-  // A text in rows of about `width` characters, broken at a blank where
-  // there is one and never inside a character.
-  auto wrapped_row = [&](std::string_view rest, std::size_t width, double size, std::string_view colour) {
-    while (!rest.empty() && y < page_height - 6) {
-      const std::size_t fits = orb::utf8_prefix(rest, width).size();
-      std::size_t cut = fits == rest.size() ? fits : rest.rfind(' ', fits);
-      if (cut == std::string_view::npos || cut == 0) cut = std::max<std::size_t>(fits, 1);
-      row(std::string(rest.substr(0, cut)), size, colour);
-      rest.remove_prefix(std::min(rest.size(), cut + (cut < rest.size() && rest[cut] == ' ' ? 1 : 0)));
-    }
-  };
-  // The fix's facts in the words of the report and the screen, directions
-  // in three figures.
-  const FixSummary summary = fix_summary(fix, 0);
-  const auto fact = [&](const std::optional<std::string>& line) {
-    if (line) wrapped_row(*line, 38, 2.6, ink);
-  };
-  if (fix.has_fix) {
-    row(std::string(fix.running ? "R FIX " : "FIX ") + sheet_date_text(fix.fix_utc) + " " +
-            clock_seconds_text(fix.fix_utc) + " UTC",
-        3.4, red, " font-weight=\"bold\"");
-    row(latitude_text(fix.lat_n, degree) + " " + longitude_text(fix.lon_w, degree), 3.0, red);
-    fact(summary.ellipse);
-    fact(summary.scatter);
-    if (fix.common_error && fix.plain_fix) {
-      row("Common error " + signed_text(fix.common_error->min, 1) + "' allowed for (PLAIN FIX: the small cross)");
-    } else if (fix.common_error) {
-      row("Common error " + signed_text(fix.common_error->min, 1) + "' (not allowed for)");
-    }
-    fact(summary.from_dr);
-  } else {
-    row("NO FIX: one line of position", 3.2, red, " font-weight=\"bold\"");
-    if (!fix.sights.empty())
-      row(sheet_date_text(fix.fix_utc) + " " + clock_seconds_text(fix.fix_utc) + " UTC", 3.0, red);
+std::string_view tone_colour(LegendTone t) {
+  switch (t) {
+    case LegendTone::red: return red;
+    case LegendTone::grey: return grey;
+    case LegendTone::ink: break;
   }
-  fact(summary.run);
-  if (!fix.almanac.empty()) fact(summary.almanac);
-  y += 2;
-  // The number, the body (16 characters), the time to the second, then the
-  // figures right-aligned: each column clear of the next at its widest.
-  const double cols[] = {x, x + 3.5, x + 26.5, x + 46, x + 57, x + 66};
-  auto cells = [&](const std::string(&c)[6], std::string_view colour, bool bold) {
-    const std::string weight = bold ? " font-weight=\"bold\"" : "";
-    p.text(cols[0], y, c[0], 2.3, colour, weight);
-    p.text(cols[1], y, c[1], 2.3, colour, weight);
-    p.text(cols[2], y, c[2], 2.3, colour, weight);
-    for (int i = 3; i < 6; ++i) p.text(cols[i], y, c[i], 2.3, colour, weight + " text-anchor=\"end\"");
-    y += 3.4;
-  };
-  cells({"", "Body", "UTC", "Zn", "a nm", "res"}, ink, true);
-  // As many rows as leave room below for the key and the warnings; the
-  // rest are counted in one row (the report lists every sight).
-  const auto room = static_cast<std::size_t>(std::max(6.0, std::floor((page_height - 72 - y) / 3.4)));
-  const std::size_t rows = fix.sights.size() <= room ? fix.sights.size() : room - 1;
-  for (std::size_t i = 0; i < rows; ++i) {
-    const SightResult& s = fix.sights[i];
-    const std::string intercept = fixed_text(std::fabs(s.ap_intercept_nm), 1) + (s.ap_intercept_nm < 0 ? " A" : " T");
-    cells({std::to_string(i + 1), std::string(orb::utf8_prefix(s.body, 16)), clock_seconds_text(s.utc),
-           azimuth_text(s.ap_zn_deg, 1, degree), intercept,
-           s.used && fix.has_fix ? signed_text(s.residual_nm, 1) : std::string(s.used ? "" : "out")},
-          s.used ? ink : grey, false);
-  }
-  if (rows < fix.sights.size())
-    row("and " + std::to_string(fix.sights.size() - rows) + " more sights: see the report", 2.2);
-  if (p.labels.left_off() > 0) {
-    row(std::to_string(p.labels.left_off()) + " labels left off: more than the sheet holds", 2.2);
-  }
-  std::string from_fix;
-  for (const PlottedSight& ps : p.layout.sights) {
-    if (ps.from_fix) from_fix += (from_fix.empty() ? "" : ",") + std::to_string(ps.index + 1);
-  }
-  if (!from_fix.empty()) row("Lines " + from_fix + " drawn from the fix (AP far off)", 2.2);
-  y += 2;
-  // The key: a sample of each kind of mark.
-  auto key = [&](const std::string& label, std::string_view stroke, double width, const std::string& attrs) {
-    p.line(x, y - 0.9, x + 9, y - 0.9, stroke, width, attrs);
-    p.text(x + 11, y, label, 2.3, ink);
-    y += 3.4;
-  };
-  // Only the kinds of mark the sheet shows.
-  const SheetLayout& l = p.layout;
-  auto drawn = [&](auto kind) { return std::any_of(l.sights.begin(), l.sights.end(), kind); };
-  auto lop_drawn = [&](auto kind) {
-    return drawn([&](const PlottedSight& ps) { return ps.lop.has_value() && kind(fix.sights[ps.index]); });
-  };
-  if (lop_drawn([](const SightResult& s) { return s.used && !s.advanced; })) key("line of position", blue, 0.45, {});
-  if (lop_drawn([](const SightResult& s) { return s.used && s.advanced; })) {
-    key("advanced line", blue, 0.45, " stroke-dasharray=\"4 1.6\"");
-  }
-  if (lop_drawn([](const SightResult& s) { return !s.used; })) {
-    key("left out", grey, 0.35, " stroke-dasharray=\"0.6 1.2\"");
-  }
-  if (drawn([](const PlottedSight& ps) { return ps.azimuth.has_value(); })) {
-    key("azimuth, AP to the line", ink, 0.2, {});
-  }
-  // A track only where one is drawn: a single DR (or a DR that stood still)
-  // is a mark alone.
-  const bool track_drawn = std::any_of(l.track.begin(), l.track.end(), [](const SheetSegment& t) {
-    return std::hypot(t.b.x - t.a.x, t.b.y - t.a.y) > 0.1;
-  });
-  if (track_drawn) {
-    key("DR track, times marked", ink, 0.35, {});
-  } else if (!l.marks.empty()) {
-    key("DR, its time marked", ink, 0.35, {});
-  }
-  if (l.fix && fix.ellipse95) {
-    p.svg += "<ellipse cx=\"" + n(x + 4.5) + "\" cy=\"" + n(y - 0.9) + "\" rx=\"4\" ry=\"1.4\" fill=\"" +
-             std::string(red) + "\" fill-opacity=\"0.08\" stroke=\"" + std::string(red) +
-             "\" "
-             "stroke-width=\"0.3\"/>\n";
-    p.text(x + 11, y, "95 % error ellipse", 2.3, ink);
-    y += 3.4;
-  }
-  y += 0.6;
-  std::size_t shown = 0;
-  for (const std::string& w : fix.warnings) {
-    if (shown == 0) {
-      y += 1;
-      row("Warnings", 2.6, red, " font-weight=\"bold\"");
-    }
-    if (++shown > 6 || y > page_height - 10) {
-      row("and " + std::to_string(fix.warnings.size() - shown + 1) + " more", 2.2, red);
+  return ink;
+}
+
+// A key's sample as the sheet draws that kind of mark.
+void draw_key(Page& p, const LegendKey& k) {
+  const double x = k.x, y = k.y;
+  switch (k.mark) {
+    case LegendMark::line_of_position: p.line(x, y, x + 9, y, blue, 0.45); break;
+    case LegendMark::advanced_line: p.line(x, y, x + 9, y, blue, 0.45, " stroke-dasharray=\"4 1.6\""); break;
+    case LegendMark::left_out: p.line(x, y, x + 9, y, grey, 0.35, " stroke-dasharray=\"0.6 1.2\""); break;
+    case LegendMark::azimuth: p.line(x, y, x + 9, y, ink, 0.2); break;
+    case LegendMark::dr_track:
+    case LegendMark::dr: p.line(x, y, x + 9, y, ink, 0.35); break;
+    case LegendMark::ellipse:
+      p.svg += "<ellipse cx=\"" + n(x + 4.5) + "\" cy=\"" + n(y) + "\" rx=\"4\" ry=\"1.4\" fill=\"" + std::string(red) +
+               "\" fill-opacity=\"0.08\" stroke=\"" + std::string(red) + "\" stroke-width=\"0.3\"/>\n";
       break;
-    }
-    wrapped_row(w, 44, 2.2, red);
+  }
+}
+
+// The legend as its view lays it out, each key's sample before its words.
+void draw_legend(Page& p, const FixResult& fix) {
+  const SheetLegend legend =
+      sheet_legend(fix, fix_summary(fix, 0), legend_sights(fix), legend_drawn(p.layout, fix, p.labels.left_off()),
+                   {legend_left, plot_top + 2, legend_right, page_height - 6});
+  p.svg += "<g id=\"legend\">\n";
+  auto key = legend.keys.begin();
+  for (std::size_t i = 0; i < legend.texts.size(); ++i) {
+    for (; key != legend.keys.end() && key->label == i; ++key) draw_key(p, *key);
+    const LegendText& t = legend.texts[i];
+    p.text(t.x, t.y, t.text, t.size, tone_colour(t.tone),
+           std::string(t.bold ? " font-weight=\"bold\"" : "") + (t.right_aligned ? " text-anchor=\"end\"" : ""));
   }
   p.svg += "</g>\n";
 }

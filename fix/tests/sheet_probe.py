@@ -15,7 +15,7 @@ page's millimetres:
   at CLASS X Y SIZE CONTENT  the same text's baseline start and font size
   path ID CLASS X Y ...     the points of a path's data
 With --boxes, each text also prints
-  box CLASS X1 Y1 X2 Y2 X3 Y3 X4 Y4 CONTENT
+  box ID CLASS X1 Y1 X2 Y2 X3 Y3 X4 Y4 CONTENT
 the corners of the box its glyphs' outlines fill as drawn: their advances
 and bounds read with fontTools from the font fontconfig gives for the
 text's first family and weight (what the renderer draws with), placed by
@@ -154,7 +154,7 @@ def walk(node, group_id, out, fonts=None):
             out.append("text %s %s %s" % (cid, cls, content))
             out.append("at %s %s %s %s %s" % (cls, child.get("x"), child.get("y"), child.get("font-size"), content))
             if fonts is not None:
-                out.append("box %s %s %s" % (cls, text_corners(fonts, child, content), content))
+                out.append("box %s %s %s %s" % (cid, cls, text_corners(fonts, child, content), content))
         elif tag == "path":
             out.append("path %s %s %s" % (cid, cls, " ".join(re.findall(r"-?\d+(?:\.\d+)?", child.get("d", "")))))
         else:

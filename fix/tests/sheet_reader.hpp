@@ -41,7 +41,7 @@ struct SvgText {
 // The box a text's glyphs fill as drawn (rotated with the text), corner by
 // corner round it.
 struct SvgTextBox {
-  std::string cls, content;
+  std::string id, cls, content;  // id: the text's or its group's
   std::vector<Mm> corners;
 };
 
@@ -52,15 +52,15 @@ struct SvgPath {
 
 struct SheetRead {
   bool well_formed = false;
-  std::string root;  // "svg 297mm 210mm 0 0 297 210"
-  std::vector<std::pair<double, double>> parallels;  // latitude, y
-  std::vector<std::pair<double, double>> meridians;  // longitude west, x
+  std::string root;                                                // "svg 297mm 210mm 0 0 297 210"
+  std::vector<std::pair<double, double>> parallels;                // latitude, y
+  std::vector<std::pair<double, double>> meridians;                // longitude west, x
   std::multimap<std::string, std::pair<std::string, Mm>> circles;  // id -> class, centre
   std::vector<SvgLine> lines;
   std::map<std::string, std::vector<double>> ellipses;  // id -> cx cy rx ry rotation
   std::vector<std::string> texts;
   std::vector<std::string> text_classes;
-  std::vector<SvgText> placed;  // every text with its place
+  std::vector<SvgText> placed;    // every text with its place
   std::vector<SvgTextBox> boxes;  // every text's box, when asked for
   std::vector<SvgPath> paths;
   std::vector<std::vector<int>> pixels;  // r g b per probe
@@ -197,7 +197,7 @@ inline SheetRead read_sheet(const std::string& svg, const std::string& name, con
       r.placed.push_back(t);
     } else if (kind == "box") {
       SvgTextBox b;
-      f >> b.cls;
+      f >> b.id >> b.cls;
       b.corners.resize(4);
       for (Mm& m : b.corners) f >> m.x >> m.y;
       std::getline(f, b.content);

@@ -547,6 +547,92 @@ TEST(SheetSvg, EveryLabelStandsClearOfTheFixTheLinesAndTheOtherLabels) {
   }
 }
 
+// The legend's texts as drawn: each stays inside the page, clear of the
+// legend's other texts and of every text of the plot (its labels, the
+// graticule's, the title and the scale); a row too long for the page goes
+// on in the rows below it, indented, so that the rows read in order give
+// back every text whole. The cases: a fix allowing for a common error, a
+// running fix, ten lines with a current, warnings naming a 6-digit line
+// of the log, and the catalogue's longest body name beside twenty of the
+// widest capitals.
+TEST(SheetSvg, EveryLegendTextStaysOnThePageClearOfTheOthers) {
+  FixResult six_digits = three_star_fix();
+  six_digits.warnings = {
+      "SightLog.csv line 123456: SPICA at 21:03:00 left out: 7.0 nm from the fix of the others",
+      "SightLog.csv line 654321: the run between the first sight and the last is 11 h 3 min: give the run",
+      "SightLog.csv line 100000: WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW is not in the catalogue"};
+  FixResult long_names = three_star_fix();
+  long_names.sights[0].body = "RIGEL KENTAURUS";
+  long_names.sights[1].body = std::string(20, 'W');
+  struct Case {
+    const char* name;
+    FixResult fix;
+    std::vector<std::string> whole;  // texts the rows give back whole
+  };
+  const Case cases[] = {
+      {"common error", common_error_fix(), {"Common error +3.0' allowed for (PLAIN FIX: the small cross)"}},
+      {"running", sun_running_fix(), {"R FIX 1991-06-15 12:00:00 UTC", "Run: course 250\u00b0, speed 12.0 kn"}},
+      {"crowded",
+       crowded_fix(),
+       {"95 % ellipse: 0.9 x 0.5 nm (semi-axes), major axis 030\u00b0, from the assumed errors"}},
+      {"six digits", six_digits, six_digits.warnings},
+      {"long names", long_names, {"RIGEL KENTAURUS"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SheetRead r = read_sheet(render_sheet_svg(c.fix), "legend", {}, true);
+    ASSERT_TRUE(r.well_formed);
+    std::vector<const SvgTextBox*> legend, others;
+    std::string rows;
+    for (const SvgTextBox& b : r.boxes) {
+      if (b.content.empty()) continue;  // the number column's empty title
+      (b.id == "legend" ? legend : others).push_back(&b);
+      if (b.id == "legend") rows += (rows.empty() ? "" : " ") + b.content;
+    }
+    ASSERT_GT(legend.size(), 10u);
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+      const SvgTextBox& b = *legend[i];
+      SCOPED_TRACE(b.content);
+      for (const Mm& m : b.corners) EXPECT_TRUE(m.x >= 0 && m.x <= 297 && m.y >= 0 && m.y <= 210) << m.x << " " << m.y;
+      for (std::size_t j = i + 1; j < legend.size(); ++j) {
+        EXPECT_FALSE(quads_meet(b.corners, legend[j]->corners)) << legend[j]->content;
+      }
+      for (const SvgTextBox* o : others) EXPECT_FALSE(quads_meet(b.corners, o->corners)) << o->content;
+    }
+    // Read without the blanks, as a word broken for want of one joins again.
+    const auto unspaced = [](std::string t) {
+      t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+      return t;
+    };
+    for (const std::string& t : c.whole) {
+      EXPECT_NE(unspaced(rows).find(unspaced(t)), std::string::npos) << t << "\nin: " << rows;
+    }
+  }
+}
+
+// A row broken for the page: its first words where the row was, the rest
+// in the rows below indented under them, and no row between.
+TEST(SheetSvg, ALegendRowTooLongForThePageHangsItsRestIndented) {
+  const SheetRead r = read_sheet(render_sheet_svg(common_error_fix()), "hanging", {}, true);
+  std::vector<const SvgTextBox*> legend;
+  for (const SvgTextBox& b : r.boxes) {
+    if (b.id == "legend") legend.push_back(&b);
+  }
+  const auto first = std::find_if(legend.begin(), legend.end(),
+                                  [](const SvgTextBox* b) { return b->content.rfind("Common error", 0) == 0; });
+  ASSERT_NE(first, legend.end());
+  ASSERT_NE(first + 1, legend.end());
+  EXPECT_EQ((*first)->content, "Common error +3.0' allowed for");
+  EXPECT_EQ((*(first + 1))->content, "(PLAIN FIX: the small cross)");
+  const auto left = [](const SvgTextBox* b) {
+    return std::min({b->corners[0].x, b->corners[1].x, b->corners[2].x, b->corners[3].x});
+  };
+  const auto top = [](const SvgTextBox* b) { return std::min(b->corners[0].y, b->corners[2].y); };
+  EXPECT_GT(left(*(first + 1)), left(*first) + 1);
+  EXPECT_GT(top(*(first + 1)), top(*first));
+  EXPECT_LT(top(*(first + 1)) - top(*first), 5);
+}
+
 // A sheet of many sights holds as many labels as it has room for and says
 // how many it left off; its table of sights ends in a count of the rest;
 // and names and warnings of multi-byte characters, cut for width, stay
@@ -584,10 +670,14 @@ TEST(SheetSvg, ManySightsKeepTheLabelsTheSheetHoldsAndTheTextWhole) {
   EXPECT_EQ(std::stoul(left_off), 400 + 2 - labels) << left_off;
   ASSERT_FALSE(more.empty());
   EXPECT_EQ(more.rfind("and ", 0), 0u) << more;
-  // The table's body column holds sixteen whole characters of the name.
-  std::string sixteen;
-  for (int i = 0; i < 16; ++i) sixteen += e_acute;
-  EXPECT_TRUE(r.has_text(sixteen));
+  // The table's body column holds whole characters of the name: sixteen at
+  // most, fewer where the sixteen would reach the next column.
+  const auto table_cell = std::find_if(r.texts.begin(), r.texts.end(), [&](const std::string& t) {
+    return !t.empty() && t.size() < 30 * e_acute.size() && t.find_first_not_of(e_acute) == std::string::npos;
+  });
+  ASSERT_NE(table_cell, r.texts.end());
+  EXPECT_EQ(table_cell->size() % e_acute.size(), 0u);
+  EXPECT_LE(table_cell->size(), 16 * e_acute.size());
 }
 
 TEST(SheetSvg, RecordsAtTheEdgesStillGiveASheetOfThePage) {

@@ -86,6 +86,8 @@ std::string minutes_text(double deg, bool signed_form) {
   return signed_text(deg * 60.0, 1) + "'";
 }
 
+std::string signed_minutes_text(double minutes) { return minutes_text(minutes / 60.0, true); }
+
 std::string fixed_text(double value, int decimals) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, value);

@@ -54,6 +54,8 @@ std::string arc_size_text(double deg, std::string_view degree = utf8_degree);
 // A small arc in minutes to one decimal, signed when `signed_form`
 // ("+0.3'", "-5.3'"), or as its size ("54.3'").
 std::string minutes_text(double deg, bool signed_form = false);
+// A correction given in minutes of arc, with its sign: "+15.7'", "-2.9'".
+std::string signed_minutes_text(double minutes);
 
 // A number with the given decimals ("%.*f"), a minus sign only when the
 // printed value is not zero.

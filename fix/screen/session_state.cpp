@@ -1,0 +1,33 @@
+// What the screens read from the session's state.
+#include "fix/screen/session_state.hpp"
+
+#include "fix/screen/screen_text.hpp"
+#include "fix/text/angle_text.hpp"
+#include "fix/text/number_reader.hpp"
+
+namespace orbfix {
+
+const LoggedSight* latest_sight(const SessionLog& log) {
+  const LoggedSight* latest = nullptr;
+  for (const LoggedSight& s : log.sights) {
+    if (latest == nullptr || seconds_between(latest->obs.utc, s.obs.utc) >= 0) latest = &s;
+  }
+  return latest;
+}
+
+std::optional<DrEntry> latest_dr(const SessionLog& log) {
+  const LoggedSight* latest = latest_sight(log);
+  return latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
+}
+
+std::string run_text(const SessionRun& run) {
+  if (!run.course_deg || !run.speed_kn) return "Run: stationary";
+  return "Run: course " + azimuth_text(*run.course_deg, 1, screen_degree) + " at " + fixed_text(*run.speed_kn, 1) +
+         " kn";
+}
+
+std::string fix_time_text(const SessionRun& run) {
+  return run.fix_at ? "Fix time: " + format_utc(*run.fix_at) : "Fix time: the latest sight's";
+}
+
+}  // namespace orbfix
