@@ -4,6 +4,7 @@
 #include "fix/screen/compass_screen.hpp"
 #include "fix/screen/history_screen.hpp"
 #include "fix/screen/key_table.hpp"
+#include "fix/screen/noon_screen.hpp"
 #include "fix/screen/page_screen.hpp"
 #include "fix/screen/sight_list_view.hpp"
 
@@ -275,7 +276,7 @@ void FixSession::run() {
         if (!sight_log.problems.empty()) show_problems();
         if (!sight_log.undecided.empty()) pick_unknown_bodies();
         break;
-      case 'M': show_noon(); break;
+      case 'M': show_noon(io, sight_log, ship_run); break;
       case 'K': show_compass(io, sight_log); break;
       case 'A': show_amplitude(io, sight_log); break;
       case 'G': show_page(io, sight_log); break;

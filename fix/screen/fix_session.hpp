@@ -42,12 +42,6 @@
 
 namespace orbfix {
 
-// What M says, until any key, when it is asked for the noon of the latest
-// Sun sight and the log has none.
-inline constexpr const char* no_sun_for_noon_text =
-    "There is no Sun sight in the log, so no noon of the latest one: type a day and its DR for that day's noon, "
-    "or log a Sun sight with N. Any key: back to the list.";
-
 // The notice of W and R when there is no sight to work.
 inline constexpr const char* nothing_to_work_text = "There is no sight to work: N types one in";
 
@@ -126,8 +120,6 @@ class FixSession {
   void save_sheet(bool pdf);
   void save_gpx();
   void show_problems();
-  // The day's work: the noon sight.
-  void show_noon();
   // The daily pages of some days written as PDF.
   void save_pages();
   // A sight of an unknown body typed in N: identified at its DR, the
