@@ -4,8 +4,10 @@
 #include "fix/screen/compass_screen.hpp"
 #include "fix/screen/history_screen.hpp"
 #include "fix/screen/key_table.hpp"
+#include "fix/screen/lunar_screen.hpp"
 #include "fix/screen/noon_screen.hpp"
 #include "fix/screen/page_screen.hpp"
+#include "fix/screen/polaris_screen.hpp"
 #include "fix/screen/sight_list_view.hpp"
 
 #include <unistd.h>
@@ -283,8 +285,8 @@ void FixSession::run() {
       case 'Y': save_pages(); break;
       case 'R': show_shot_run(); break;
       case 'H': show_history(io, sight_log, *almanac); break;
-      case 'O': show_polaris(); break;
-      case 'X': show_lunar(); break;
+      case 'O': show_polaris(io, sight_log); break;
+      case 'X': show_lunar(io, sight_log); break;
       case 27:
         // Esc asks, so that Esc after Esc from a screen does not lose the run and the choice.
         if (io.ask_yes_no(notice_row, "End ORBFIX?").value_or(false)) finish();

@@ -136,10 +136,6 @@ class FixSession {
   // A picked sight of the log's unknown ones, with the body picked, in
   // line order among the sights.
   void add_picked(const LoggedSight& unknown, const std::string& body);
-  // The latitude by Polaris from a sight typed in (O).
-  void show_polaris();
-  // The time from a lunar distance typed in (X).
-  void show_lunar();
   // R: the run of shots the selected sight is one of, fitted; Enter logs
   // its one sight as a new line.
   void show_shot_run();
