@@ -7,6 +7,7 @@
 #include "fix/screen/lunar_screen.hpp"
 #include "fix/screen/noon_screen.hpp"
 #include "fix/screen/page_screen.hpp"
+#include "fix/screen/plan_screen.hpp"
 #include "fix/screen/polaris_screen.hpp"
 #include "fix/screen/sight_list_view.hpp"
 
@@ -229,7 +230,6 @@ void FixSession::show_views(View first) {
     switch (view) {
       case View::fix: view = show_fix(); break;
       case View::plot: view = show_plot(); break;
-      case View::plan: view = show_plan(); break;
       case View::list: break;
     }
   }
@@ -272,7 +272,7 @@ void FixSession::run() {
       case 'S':
         if (compute()) save_svg();
         break;
-      case 'L': show_views(View::plan); break;
+      case 'L': show_plan(io, sight_log); break;
       case 'B':
         if (sight_log.problems.empty() && sight_log.undecided.empty()) io.tell("No line of the log is left out");
         if (!sight_log.problems.empty()) show_problems();

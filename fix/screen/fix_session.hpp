@@ -48,8 +48,6 @@ inline constexpr const char* nothing_to_work_text = "There is no sight to work: 
 // The text the first screen shows when the working directory holds no log.
 inline constexpr const char* no_log_text = "No sight log here: N types in a new sight";
 
-struct PlanData;
-
 class FixSession {
  public:
   explicit FixSession(orb::Console& console);
@@ -82,7 +80,7 @@ class FixSession {
   // --- Screens -------------------------------------------------------------
   // The screens reached from the list, each ending with the next one to
   // show (the list: back to it).
-  enum class View { list, fix, plot, plan };
+  enum class View { list, fix, plot };
   // Shows views from `first` until one hands back to the list.
   void show_views(View first);
   void draw_list();
@@ -111,9 +109,6 @@ class FixSession {
                      const std::optional<UtcTime>& near);
   View show_fix();
   View show_plot();
-  View show_plan();
-  // The plan's sky as a star finder's disc, until a key is typed.
-  void show_sky_disc(const PlanData& plan);
   void save_svg();
   void save_pdf();
   // The sheet written under a name asked, as PDF or SVG, and a notice of it.
