@@ -1,7 +1,6 @@
 #include "fix/model/log_rounds.hpp"
 
 #include <algorithm>
-#include <numeric>
 
 #include "fix/model/sight_round.hpp"
 
@@ -9,12 +8,7 @@ namespace orbfix {
 
 void rounds_from_end(const std::vector<LoggedSight>& sights, const Almanac& almanac, const FixOptions& options,
                      const std::function<bool(LogRound&)>& take) {
-  // The sights by time (log order among those of one time).
-  std::vector<std::size_t> order(sights.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return seconds_between(sights[b].obs.utc, sights[a].obs.utc) < 0;
-  });
+  const std::vector<std::size_t> order = in_time_order(sights);
   std::vector<bool> taken(sights.size(), false);
   const double reach_s = round_hours_reach * 3600.0;
   FixOptions round_options = options;

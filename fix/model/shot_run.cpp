@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <unordered_map>
 
 #include "fix/model/data_snooping.hpp"
@@ -230,11 +229,7 @@ bool has_logged_runs(const std::vector<LoggedSight>& sights) {
 }
 
 std::vector<std::vector<std::size_t>> find_shot_runs(const std::vector<LoggedSight>& sights) {
-  std::vector<std::size_t> order(sights.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return seconds_between(sights[b].obs.utc, sights[a].obs.utc) < 0;
-  });
+  const std::vector<std::size_t> order = in_time_order(sights);
   std::vector<std::vector<std::size_t>> runs;
   std::vector<std::size_t> current;
   const auto close = [&] {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <numeric>
 #include <tuple>
 
 #include "common/angles.hpp"
@@ -171,6 +172,15 @@ std::optional<UtcTime> latest_time(const std::vector<LoggedSight>& sights) {
     if (!latest || seconds_between(*latest, s.obs.utc) > 0) latest = s.obs.utc;
   }
   return latest;
+}
+
+std::vector<std::size_t> in_time_order(const std::vector<LoggedSight>& sights) {
+  std::vector<std::size_t> order(sights.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return seconds_between(sights[b].obs.utc, sights[a].obs.utc) < 0;
+  });
+  return order;
 }
 
 namespace {

@@ -77,6 +77,10 @@ std::optional<double> parse_altitude(std::string_view text);
 // date a time of day typed alone is taken on.
 std::optional<UtcTime> latest_time(const std::vector<LoggedSight>& sights);
 
+// The indices of `sights` in the order of their times, in log order among
+// the sights of one time.
+std::vector<std::size_t> in_time_order(const std::vector<LoggedSight>& sights);
+
 // The values a command gives the lines that give none of their own: UT1 -
 // UTC, seconds, and (when given) the personal error, minutes of arc.
 void give_line_defaults(std::vector<LoggedSight>& sights, double dut1_s, std::optional<double> personal_error_min);

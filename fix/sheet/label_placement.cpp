@@ -68,6 +68,8 @@ LabelBox text_box(double x, double y, std::string_view text, double size) {
   return {x, y - ascent_em * size, x + width_em(text) * size, y + descent_em * size};
 }
 
+double text_width(std::string_view text, double size, bool bold) { return width_em(text) * size * (bold ? 1.13 : 1.0); }
+
 LabelPlacer::LabelPlacer(LabelBox area, std::size_t budget) : area_(area), budget_(budget) {
   columns_ = std::max(1, static_cast<int>(std::ceil((area.x1 - area.x0) / cell_mm)));
   rows_ = std::max(1, static_cast<int>(std::ceil((area.y1 - area.y0) / cell_mm)));

@@ -31,6 +31,9 @@ struct LabelBox {
 // 0.66 of the size, a blank 0.35), from the ascent 0.78 size above the
 // baseline to the descent 0.22 below. Bold is about a tenth wider.
 LabelBox text_box(double x, double y, std::string_view text, double size);
+// The width of that text, mm: its box's, or in bold up to an eighth more
+// (the bold capitals).
+double text_width(std::string_view text, double size, bool bold = false);
 
 // The most labels one sheet holds: about one to every 200 mm² of a plot of
 // 196 by 170 mm, room for a label's box and the gaps round it.

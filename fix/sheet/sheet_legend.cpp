@@ -30,11 +30,6 @@ constexpr double cell_leading = 3.4;
 // blank drawn is wider).
 constexpr double cell_gap = 0.1;
 
-// A text's width as drawn, mm: bold capitals are up to an eighth wider.
-double width_of(std::string_view text, double size, bool bold = false) {
-  return text_box(0, 0, text, size).x1 * (bold ? 1.13 : 1.0);
-}
-
 std::string shown(std::string_view text) {
   std::string out;
   for (std::size_t at = 0; at < text.size();) {
@@ -50,7 +45,7 @@ std::string shown(std::string_view text) {
 // The first `characters` whole characters of `text` that fit `width` mm.
 std::string cut_to_width(std::string_view text, double width, double size) {
   std::size_t characters = text_columns(text);
-  while (characters > 0 && width_of(orb::utf8_prefix(text, characters), size) > width) --characters;
+  while (characters > 0 && text_width(orb::utf8_prefix(text, characters), size) > width) --characters;
   return std::string(orb::utf8_prefix(text, characters));
 }
 
@@ -68,13 +63,13 @@ struct Measure {
   const Style& style;
   [[nodiscard]] bool fits(std::string_view row) const {
     const std::string s = shown(row);
-    return text_columns(s) <= budget && width_of(s, style.size, style.bold) <= width;
+    return text_columns(s) <= budget && text_width(s, style.size, style.bold) <= width;
   }
 };
 
-// Where the first row of `rest` ends and the next begins: after the last
-// word that fits, else after the last comma that does, else after as many
-// whole characters as fit (one at least).
+// Where the first row of `rest` ends and the next begins: at the last blank
+// or after the last comma with no blank after it ("1,2,3") that leaves the
+// row fitting, else after as many whole characters as fit (one at least).
 std::pair<std::size_t, std::size_t> first_row(std::string_view rest, const Measure& m) {
   if (m.fits(rest)) return {rest.size(), rest.size()};
   std::size_t blank = 0, comma = 0;
@@ -82,8 +77,8 @@ std::pair<std::size_t, std::size_t> first_row(std::string_view rest, const Measu
     if (rest[i] == ' ') blank = i;
     if (rest[i - 1] == ',' && rest[i] != ' ') comma = i;
   }
+  if (comma > blank) return {comma, comma};
   if (blank > 0) return {blank, blank + 1};
-  if (comma > 0) return {comma, comma};
   std::size_t end = orb::utf8_prefix(rest, 1).size();
   for (std::size_t n = 2; n <= text_columns(rest) && m.fits(orb::utf8_prefix(rest, n)); ++n) {
     end = orb::utf8_prefix(rest, n).size();
@@ -146,8 +141,8 @@ class Writer {
 std::vector<double> column_widths(const LegendTable& t, std::size_t rows, double room) {
   std::vector<double> widths;
   for (std::size_t c = 0; c < t.columns.size(); ++c) {
-    double widest = width_of(t.columns[c].title, cell_size, true);
-    for (std::size_t r = 0; r < rows; ++r) widest = std::max(widest, width_of(t.rows[r][c], cell_size));
+    double widest = text_width(t.columns[c].title, cell_size, true);
+    for (std::size_t r = 0; r < rows; ++r) widest = std::max(widest, text_width(t.rows[r][c], cell_size));
     widths.push_back(std::max(t.columns[c].least_width, widest + cell_gap));
   }
   const double over = std::accumulate(widths.begin(), widths.end(), 0.0) - room;

@@ -3,7 +3,7 @@
 // F screen print), the table of sights, the notes on what the sheet left
 // off, the key (a sample of each kind of mark drawn) and the warnings.
 // Every text is set inside the legend's area: a row too long for it is
-// broken at a blank (a comma where there is none) onto the next rows with
+// broken at a blank (or after a comma in a list) onto the next rows with
 // a hanging indent; the table's columns are described once and sized from
 // their widest cells. Widths are text_box's estimates (label_placement.hpp),
 // a little over the font's.

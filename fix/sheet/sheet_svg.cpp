@@ -104,8 +104,8 @@ constexpr double fix_label_inset = 0.4;
 // The ground's width: the wider text (bold capitals are up to an eighth
 // wider) and the insets.
 double fix_label_width(const FixResult& fix) {
-  return std::max(1.13 * text_box(0, 0, fix_title_text(fix), fix_title_size).x1,
-                  text_box(0, 0, fix_position_text(fix), lop_label_size).x1) +
+  return std::max(text_width(fix_title_text(fix), fix_title_size, true),
+                  text_width(fix_position_text(fix), lop_label_size)) +
          2 * fix_label_inset;
 }
 

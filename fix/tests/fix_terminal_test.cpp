@@ -2,7 +2,9 @@
 // fix, the plot, the sight planner and the end, with the terminal left as it was found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/sight_log_writer.hpp"
 #include "fix/almanac/almanac_factory.hpp"
@@ -58,7 +60,7 @@ TEST(FixTerminal, ListFixPlotAndEndIn25And24Rows) {
     s.send("\x1b");
     ASSERT_TRUE(s.wait_for_row(rows, "L Plan")) << s.screen_text();
     s.send("q");
-    const std::optional<int> status = s.wait_exit(5s);
+    const std::optional<int> status = s.wait_exit();
     ASSERT_TRUE(status.has_value()) << "still running after Q";
     EXPECT_EQ(*status, 0);
     EXPECT_EQ(orb::support::settings_difference(before, s.terminal_settings()), "");
@@ -97,7 +99,7 @@ TEST(FixTerminal, ASightsTimeOutsideTheAlmanacIsAskedAgain) {
   s.send(" ");
   ASSERT_TRUE(s.wait_for("Line 2 logged, SUN: intercept")) << s.screen_text();
   s.send("q");
-  const std::optional<int> status = s.wait_exit(5s);
+  const std::optional<int> status = s.wait_exit();
   ASSERT_TRUE(status.has_value()) << "still running after Q";
   EXPECT_EQ(*status, 0);
   const std::string log = dir.read("SightLog.csv");
@@ -181,17 +183,30 @@ TEST(FixTerminal, ASightEnteredWithThePreviousValuesKept) {
   s.send("N05:00\rVEGA\r12");
   ASSERT_TRUE(s.wait_for("[12.5]? 12")) << s.screen_text();
   s.send("\x1b");
-  ASSERT_TRUE(s.wait_for("Height of eye, feet; A artificial horizon, B bubble [12.5]?")) << s.screen_text();
+  // The answer cleared: the question's row ends at its "?" again.
+  ASSERT_TRUE(s.wait_until([](const orb::pty::Session& t) {
+    const std::string question = "Height of eye, feet; A artificial horizon, B bubble [12.5]?";
+    for (int row = 1; row <= 24; ++row) {
+      const std::string text = t.row(row);
+      if (text.size() >= question.size() &&
+          text.compare(text.size() - question.size(), question.size(), question) == 0) {
+        return true;
+      }
+    }
+    return false;
+  })) << s.screen_text();
   EXPECT_EQ(s.row(1), " A new sight  (Esc on an empty answer: the question before)");
   s.send("\x1b");
   s.send("\x1b\x1b");
   ASSERT_TRUE(s.wait_for("The sight is abandoned: nothing logged")) << s.screen_text();
   ASSERT_TRUE(s.wait_for_row(24, "Space Use")) << s.screen_text();
+  // Esc typed at once after N: the new sight is begun, then abandoned.
   s.send("N\x1b");
+  ASSERT_TRUE(s.wait_for("A new sight")) << s.screen_text();
   ASSERT_TRUE(s.wait_for("The sight is abandoned: nothing logged")) << s.screen_text();
   EXPECT_EQ(dir.read("SightLog.csv"), log);
   s.send("q");
-  const std::optional<int> status = s.wait_exit(5s);
+  const std::optional<int> status = s.wait_exit();
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(*status, 0);
 }
@@ -206,22 +221,36 @@ TEST(FixTerminal, TheDailyPagesFootnoteIsWholeIn80By24) {
   s.send("G2019-01-21\r");
   ASSERT_TRUE(s.wait_for("DAILY PAGE  2019 JANUARY 21")) << s.screen_text();
   for (int i = 0; i < 12; ++i) s.send("\x1b[6~");
-  ASSERT_TRUE(s.wait_for("Moonrise and moonset:")) << s.screen_text();
-  s.settle();
   // The rows as one text, each row's own blanks at its ends dropped.
-  std::string joined;
+  const auto joined_rows = [](const orb::pty::Session& t) {
+    std::string joined;
+    for (int row = 1; row <= 24; ++row) {
+      const std::string text = t.row(row);
+      const std::size_t begin = text.find_first_not_of(' ');
+      if (begin != std::string::npos) joined += text.substr(begin) + " ";
+    }
+    return joined;
+  };
+  const std::vector<std::string> footnote{
+      "above / below: the Sun's centre stays above / below that altitude all day",
+      "(rise and set -50', civil -6\u00b0, nautical -12\u00b0); none: crossed only the other way",
+      "Moonrise and moonset: the upper limb on the horizon (refraction 34', parallax)"};
+  // Paged down far enough that the footnote shows whole.
+  const bool whole = s.wait_until([&](const orb::pty::Session& t) {
+    const std::string joined = joined_rows(t);
+    return std::all_of(footnote.begin(), footnote.end(),
+                       [&joined](const std::string& line) { return joined.find(line) != std::string::npos; });
+  });
+  const std::string joined = joined_rows(s);
+  for (const std::string& line : footnote) {
+    EXPECT_NE(joined.find(line), std::string::npos) << line << "\n" << s.screen_text();
+  }
+  ASSERT_TRUE(whole);
   int first_row = 0;
   for (int row = 1; row <= 24; ++row) {
     const std::string text = s.row(row);
     EXPECT_EQ(s.cell(row, 80).text.find_first_not_of(' '), std::string::npos) << row << ": " << text;
     if (first_row == 0 && text.find("(rise and set") != std::string::npos) first_row = row;
-    const std::size_t begin = text.find_first_not_of(' ');
-    if (begin != std::string::npos) joined += text.substr(begin) + " ";
-  }
-  for (const char* whole : {"above / below: the Sun's centre stays above / below that altitude all day",
-                            "(rise and set -50', civil -6\u00b0, nautical -12\u00b0); none: crossed only the other way",
-                            "Moonrise and moonset: the upper limb on the horizon (refraction 34', parallax)"}) {
-    EXPECT_NE(joined.find(whole), std::string::npos) << whole << "\n" << s.screen_text();
   }
   // Broken at a blank, the rest indented under the text.
   ASSERT_GT(first_row, 0) << s.screen_text();
@@ -229,7 +258,7 @@ TEST(FixTerminal, TheDailyPagesFootnoteIsWholeIn80By24) {
   EXPECT_GT(next.find_first_not_of(' '), s.row(first_row).find_first_not_of(' ')) << next;
   EXPECT_NE(next.find("way"), std::string::npos) << s.screen_text();
   s.send("\x1bq");
-  EXPECT_TRUE(s.wait_exit(5s).has_value());
+  EXPECT_TRUE(s.wait_exit().has_value());
 }
 
 }  // namespace

@@ -553,7 +553,7 @@ TEST(SheetSvg, EveryLabelStandsClearOfTheFixTheLinesAndTheOtherLabels) {
 // on in the rows below it, indented, so that the rows read in order give
 // back every text whole. The cases: a fix allowing for a common error, a
 // running fix, ten lines with a current, warnings naming a 6-digit line
-// of the log, and the catalogue's longest body name beside sixteen of the
+// of the log, and the catalogue's longest body name beside twenty of the
 // widest capitals.
 TEST(SheetSvg, EveryLegendTextStaysOnThePageClearOfTheOthers) {
   FixResult six_digits = three_star_fix();
@@ -670,10 +670,14 @@ TEST(SheetSvg, ManySightsKeepTheLabelsTheSheetHoldsAndTheTextWhole) {
   EXPECT_EQ(std::stoul(left_off), 400 + 2 - labels) << left_off;
   ASSERT_FALSE(more.empty());
   EXPECT_EQ(more.rfind("and ", 0), 0u) << more;
-  // The table's body column holds sixteen whole characters of the name.
-  std::string sixteen;
-  for (int i = 0; i < 16; ++i) sixteen += e_acute;
-  EXPECT_TRUE(r.has_text(sixteen));
+  // The table's body column holds whole characters of the name: sixteen at
+  // most, fewer where the sixteen would reach the next column.
+  const auto table_cell = std::find_if(r.texts.begin(), r.texts.end(), [&](const std::string& t) {
+    return !t.empty() && t.size() < 30 * e_acute.size() && t.find_first_not_of(e_acute) == std::string::npos;
+  });
+  ASSERT_NE(table_cell, r.texts.end());
+  EXPECT_EQ(table_cell->size() % e_acute.size(), 0u);
+  EXPECT_LE(table_cell->size(), 16 * e_acute.size());
 }
 
 TEST(SheetSvg, RecordsAtTheEdgesStillGiveASheetOfThePage) {

@@ -5,8 +5,9 @@
 #include <csignal>
 #include <string>
 
-#include "tests/support/pty_session.hpp"
 #include "sight/tests/sight_fixture.hpp"
+#include "tests/support/pty_session.hpp"
+#include "tests/support/screen_waits.hpp"
 
 namespace orbsight {
 namespace {
@@ -75,30 +76,33 @@ TEST_F(SightTerminal, SunSightFromTheMenuAndBack) {
     o.rows = form.rows;
     orb::pty::Session s(o);
     ASSERT_TRUE(s.wait_for_row(row(18), "to Hi-Lite, Enter to Sel.")) << where;
-    s.settle();
     // The bar starts on the first item, "Celestial Navigation".
     s.send("\r");
 
     ASSERT_EQ(answer_sun_sight(s, form.up == 0), "") << where;
 
     ASSERT_TRUE(s.wait_for_row(row(24), "press a key to continue")) << where;
-    s.settle();
-    EXPECT_EQ(s.row(row(3)), std::string(26, ' ') + "Julian date = 2448423.313") << where;
-    EXPECT_EQ(s.row(row(6)), std::string(13, ' ') + "  GHA = 112\u00b0 23m 28.5s   DEC =  23\u00b0 18m 51.1s  North")
+    EXPECT_TRUE(orb::pty::rows_show(
+        s, {{row(3), std::string(26, ' ') + "Julian date = 2448423.313"},
+            {row(6), std::string(13, ' ') + "  GHA = 112\u00b0 23m 28.5s   DEC =  23\u00b0 18m 51.1s  North"},
+            {row(10), std::string(29, ' ') + "HC = 78\u00b0 31m  1.8s"},
+            {row(12), std::string(32, ' ') + " ZN = 151.0\u00b0"},
+            {row(16), std::string(12, ' ') + "Intercept is    8.4 Nautical Miles Away from 151.0 Degrees"},
+            {row(24), "    press a key to continue"}}))
         << where;
-    EXPECT_EQ(s.row(row(10)), std::string(29, ' ') + "HC = 78\u00b0 31m  1.8s") << where;
-    EXPECT_EQ(s.row(row(12)), std::string(32, ' ') + " ZN = 151.0\u00b0") << where;
-    EXPECT_EQ(s.row(row(16)), std::string(12, ' ') + "Intercept is    8.4 Nautical Miles Away from 151.0 Degrees")
-        << where;
-    EXPECT_EQ(s.row(row(24)), "    press a key to continue") << where;
     EXPECT_EQ(s.cell(row(10), 30).fg_index, ansi_light_grey) << where;
     EXPECT_EQ(s.cell(row(10), 30).bg_index, ansi_blue) << where;
 
     s.send(" ");
     ASSERT_TRUE(s.wait_for_row(row(18), "to Hi-Lite, Enter to Sel.")) << where;
-    ASSERT_TRUE(s.wait_for_row(row(6), "Celestial Navigation")) << where;
-    s.settle();
-    EXPECT_EQ(s.screen_text().find("Nautical Miles"), std::string::npos) << where;
+    // The menu drawn whole, none of the results left.
+    EXPECT_TRUE(s.wait_until([&](const orb::pty::Session& t) {
+      return t.row(row(6)).find("Celestial Navigation") != std::string::npos &&
+             t.row(row(20)).find("╝") != std::string::npos &&
+             t.screen_text().find("Nautical Miles") == std::string::npos;
+    })) << where
+        << "\n"
+        << s.screen_text();
     // A confirmed value is not rewritten.
     EXPECT_EQ(read_file("StoDate.dat"), "06/15/1991\n") << where;
     EXPECT_EQ(read_file("StoLat.dat"), "33.3015\n") << where;
@@ -118,13 +122,14 @@ TEST_F(SightTerminal, EndingAtAnEntryPromptKeepsTheStoredValue) {
     s.send("n\r");
     ASSERT_TRUE(s.wait_for(" Enter Date mm/dd/yyyy")) << c.name;
     s.send("07/0");
-    s.settle();
+    // Ended with the date half typed: the keys are read, and shown.
+    ASSERT_TRUE(s.wait_for(" Enter Date mm/dd/yyyy  07/0")) << c.name << "\n" << s.screen_text();
     if (c.hang_up) {
       s.hang_up();
     } else {
       s.signal(SIGTERM);
     }
-    EXPECT_TRUE(s.wait_exit(5s).has_value()) << c.name;
+    EXPECT_TRUE(s.wait_exit().has_value()) << c.name;
     EXPECT_EQ(read_file("StoDate.dat"), "06/15/1991\n") << c.name;
   }
 }
@@ -136,9 +141,8 @@ TEST_F(SightTerminal, ControlCharactersOfAStoredTextShowAsGlyphs) {
   write_file("StoLong.dat", "118.2530\n");
   orb::pty::Session s(program("ORBSIGHT"));
   ASSERT_TRUE(s.wait_for("(Y)es, (N)o ?"));
-  s.settle();
   // Code page 437: 27 is a left arrow, 7 a bullet.
-  EXPECT_EQ(s.row(1), "Is this the correct Date? \u2190[2J\u2022/15/1991");
+  EXPECT_TRUE(orb::pty::rows_show(s, {{1, "Is this the correct Date? \u2190[2J\u2022/15/1991"}}));
   EXPECT_EQ(s.output().find("\x1b[2J\x07"), std::string::npos);
 }
 

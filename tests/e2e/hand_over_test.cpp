@@ -8,7 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/menu_choice.hpp"
 #include "tests/support/pty_session.hpp"
+#include "tests/support/screen_waits.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -45,18 +47,18 @@ TEST(HandOver, MenuStartsTheChosenProgramAndItReturns) {
   Session s(copied_menu(suite.path()));
   ASSERT_TRUE(s.wait_for("to Hi-Lite"));
   s.send("\r");  // item 1 starts ORBSIGHT
-  ASSERT_TRUE(s.wait_for("Stand-in started"));
   // The same process, now the other program, begun in the menu's bar
   // colours; the menu's screen was replaced without a clear in between.
-  EXPECT_EQ(s.row(3), "    Stand-in started in colours 0,7");
+  ASSERT_TRUE(orb::pty::rows_show(s, {{3, "    Stand-in started in colours 0,7"}}));
   EXPECT_EQ(s.output().find("\x1b[2J"), std::string::npos);
-  EXPECT_EQ(s.output().find("\x1b" "c"), std::string::npos);
+  EXPECT_EQ(s.output().find("\x1b"
+                            "c"),
+            std::string::npos);
   EXPECT_EQ(s.output().find("\x1b[?1049h"), std::string::npos);  // no alternate screen
   EXPECT_FALSE(s.wait_exit(10ms).has_value());
   s.send("m");  // back to the menu by "orbhub"
-  ASSERT_TRUE(s.wait_for("to Hi-Lite"));
-  s.settle(50ms);
-  EXPECT_EQ(s.row(3), "");
+  ASSERT_TRUE(orb::pty::menu_shown(s)) << s.screen_text();
+  EXPECT_TRUE(orb::pty::rows_show(s, {{3, ""}}));
   s.send("\x1b[A\x1b[A\x1b[A\r");  // Quit to DOS
   EXPECT_EQ(s.wait_exit(), 0);
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "tests/support/menu_choice.hpp"
 #include "tests/support/pty_session.hpp"
 
 namespace {
@@ -31,8 +32,7 @@ Options menu() {
 
 TEST(MenuTerminal, DrawsBoxItemsAndBar) {
   Session s(menu());
-  ASSERT_TRUE(s.wait_for_row(18, "to Hi-Lite, Enter to Sel."));
-  s.settle();
+  ASSERT_TRUE(orb::pty::menu_shown(s)) << s.screen_text();
   EXPECT_EQ(s.row(4), std::string(21, ' ') + "╔" + repeat("═", 31) + "╗");
   EXPECT_EQ(s.row(5), std::string(21, ' ') + "║" + std::string(31, ' ') + "║");
   EXPECT_EQ(s.row(20), std::string(21, ' ') + "╚" + repeat("═", 31) + "╝");
@@ -48,15 +48,18 @@ TEST(MenuTerminal, DrawsBoxItemsAndBar) {
 
   // The foreground of a blank does not show, so only cells with a glyph
   // are checked for it (fg -1 below).
-  struct Expect { int row, column, fg, bg; const char* what; };
-  for (const Expect& e : {Expect{4, 22, ansi_yellow, ansi_blue, "box corner"},
-                          Expect{10, 54, ansi_yellow, ansi_blue, "box side"},
-                          Expect{6, 23, -1, ansi_light_grey, "bar, first cell (blank)"},
-                          Expect{6, 26, ansi_black, ansi_light_grey, "bar, first letter"},
-                          Expect{6, 50, -1, ansi_light_grey, "bar, last cell (blank)"},
-                          Expect{6, 51, -1, ansi_blue, "box inside, right of the bar"},
-                          Expect{7, 26, ansi_light_grey, ansi_blue, "item 2, first letter"},
-                          Expect{18, 25, ansi_light_grey, ansi_blue, "help line arrow"}}) {
+  struct Expect {
+    int row, column, fg, bg;
+    const char* what;
+  };
+  for (const Expect& e :
+       {Expect{4, 22, ansi_yellow, ansi_blue, "box corner"}, Expect{10, 54, ansi_yellow, ansi_blue, "box side"},
+        Expect{6, 23, -1, ansi_light_grey, "bar, first cell (blank)"},
+        Expect{6, 26, ansi_black, ansi_light_grey, "bar, first letter"},
+        Expect{6, 50, -1, ansi_light_grey, "bar, last cell (blank)"},
+        Expect{6, 51, -1, ansi_blue, "box inside, right of the bar"},
+        Expect{7, 26, ansi_light_grey, ansi_blue, "item 2, first letter"},
+        Expect{18, 25, ansi_light_grey, ansi_blue, "help line arrow"}}) {
     const orb::pty::CellView c = s.cell(e.row, e.column);
     if (e.fg != -1) {
       EXPECT_EQ(c.fg_index, e.fg) << e.what;

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/support/pty_session.hpp"
+#include "tests/support/screen_waits.hpp"
 
 namespace {
 
@@ -35,14 +37,13 @@ std::string box_line(const char* left, int width, const char* right) {
 TEST(OneRowShort, MenuThenOrbpaceAndBack) {
   Session s(one_row_short("ORBHUB"));
   ASSERT_TRUE(help_line_shown(s));
-  s.settle();
   // Three blank rows above the box: the first is left out.
-  EXPECT_EQ(s.row(1), "");
-  EXPECT_EQ(s.row(2), "");
-  EXPECT_EQ(s.row(3), std::string(21, ' ') + box_line("╔", 31, "╗"));
-  EXPECT_EQ(s.row(5), std::string(21, ' ') + "║   Celestial Navigation        ║");
-  EXPECT_EQ(s.row(17), std::string(21, ' ') + "║  ↑↓ to Hi-Lite, Enter to Sel. ║");
-  EXPECT_EQ(s.row(19), std::string(21, ' ') + box_line("╚", 31, "╝"));
+  EXPECT_TRUE(orb::pty::rows_show(s, {{1, ""},
+                                      {2, ""},
+                                      {3, std::string(21, ' ') + box_line("╔", 31, "╗")},
+                                      {5, std::string(21, ' ') + "║   Celestial Navigation        ║"},
+                                      {17, std::string(21, ' ') + "║  ↑↓ to Hi-Lite, Enter to Sel. ║"},
+                                      {19, std::string(21, ' ') + box_line("╚", 31, "╝")}}));
   EXPECT_EQ(s.cell(5, 23).bg_index, ansi_white);  // the bar on item 1
   s.send("\x1b[B");
   ASSERT_TRUE(s.wait_until([](const Session& t) { return t.cell(6, 23).bg_index == ansi_white; }));
@@ -50,15 +51,17 @@ TEST(OneRowShort, MenuThenOrbpaceAndBack) {
   s.send("\r");  // "Time, Rate or Distance"
 
   ASSERT_TRUE(s.wait_for_row(7, "4. Quit to Main Menu"));
-  s.settle();
-  EXPECT_EQ(s.row(1), "");
-  EXPECT_EQ(s.row(2), "    Please make a selection");
-  EXPECT_EQ(s.row(3), std::string(19, ' ') + box_line("╔", 27, "╗"));
-  EXPECT_EQ(s.row(8), std::string(19, ' ') + box_line("╚", 27, "╝"));
+  EXPECT_TRUE(orb::pty::rows_show(s, {{1, ""},
+                                      {2, "    Please make a selection"},
+                                      {3, std::string(19, ' ') + box_line("╔", 27, "╗")},
+                                      {8, std::string(19, ' ') + box_line("╚", 27, "╝")}}));
   EXPECT_EQ(s.cell(4, 25).bg_index, ansi_white);  // the bar on line 1
-  s.send("\x1b[B\r");  // Rate
-  ASSERT_TRUE(s.wait_for_row(11, "ENTER TIME (HH.mmss) AND DISTANCE T,D?"));
-  EXPECT_EQ(s.cursor(), std::make_pair(11, 54));
+  s.send("\x1b[B\r");                             // Rate
+  // The cursor after the prompt, moved there once the prompt is drawn.
+  EXPECT_TRUE(s.wait_until([](const Session& t) {
+    return t.row(11).find("ENTER TIME (HH.mmss) AND DISTANCE T,D?") != std::string::npos &&
+           t.cursor() == std::make_pair(11, 54);
+  })) << s.screen_text();
   s.send("1.30,100\r");
   ASSERT_TRUE(s.wait_for_row(13, "RATE IS 66.67  KNOTS"));
   ASSERT_TRUE(s.wait_for_row(7, "4. Quit to Main Menu"));
@@ -81,12 +84,11 @@ TEST(OneRowShort, ScrollingOutputUntilNoRowIsLeftThenAFreshScreen) {
   s.send("0\r30\r60\r5\r");
   // Row 3 of the screen, blank, is left out: row 5 shows on row 4.
   ASSERT_TRUE(s.wait_for_row(21, "RUN AGAIN ? (Y/N)"));
-  s.settle();
-  EXPECT_EQ(s.row(2), "ISTANCE RUN.(ASSUMES CONSTANT HEADING AND SPEED)");
-  EXPECT_EQ(s.row(3), "");
-  EXPECT_EQ(s.row(4), "MAGNETIC HEADING =? 0");
-  EXPECT_EQ(s.row(14), "DISTANCE OFF BEARING 1 =  8.7");
-  EXPECT_EQ(s.row(20), "DISTANCE TO GO TILL ABEAM  2.5");
+  EXPECT_TRUE(orb::pty::rows_show(s, {{2, "ISTANCE RUN.(ASSUMES CONSTANT HEADING AND SPEED)"},
+                                      {3, ""},
+                                      {4, "MAGNETIC HEADING =? 0"},
+                                      {14, "DISTANCE OFF BEARING 1 =  8.7"},
+                                      {20, "DISTANCE TO GO TILL ABEAM  2.5"}}));
 
   // Each other key asks again on the next row, the cursor on the row
   // below; from the fourth on the screen scrolls, the blank rows go up with
@@ -104,16 +106,14 @@ TEST(OneRowShort, ScrollingOutputUntilNoRowIsLeftThenAFreshScreen) {
       return questions(t) == asked && t.row(last) == question && t.row(last + 1) == "";
     })) << asked;
   }
-  s.settle();
   // Scrolled by five rows, the first (blank) left out: terminal row r
   // shows what row r + 6 held before the scrolling.
-  EXPECT_EQ(s.row(1), "FIRST MAG BEARING =? 30");
-  EXPECT_EQ(s.row(2), "");
-  EXPECT_EQ(s.row(3), "SECOND MAG BEARING =? 60");
-  EXPECT_EQ(s.row(5), "DISTANCE RAN BETWEEN BEARINGS =? 5");
-  EXPECT_EQ(s.row(9), "DISTANCE OFF BEARING 1 =  8.7");
-  EXPECT_EQ(s.row(15), "DISTANCE TO GO TILL ABEAM  2.5");
-  for (int row = 16; row <= 24; ++row) EXPECT_EQ(s.row(row), row == 24 ? "" : question) << row;
+  std::vector<orb::pty::RowText> scrolled{
+      {1, "FIRST MAG BEARING =? 30"},       {2, ""},
+      {3, "SECOND MAG BEARING =? 60"},      {5, "DISTANCE RAN BETWEEN BEARINGS =? 5"},
+      {9, "DISTANCE OFF BEARING 1 =  8.7"}, {15, "DISTANCE TO GO TILL ABEAM  2.5"}};
+  for (int row = 16; row <= 24; ++row) scrolled.push_back({row, row == 24 ? "" : question});
+  EXPECT_TRUE(orb::pty::rows_show(s, scrolled));
 
   // Once every blank row has scrolled away, the notice; a fresh run of
   // the program frees rows and the screen is back by itself.
@@ -121,9 +121,9 @@ TEST(OneRowShort, ScrollingOutputUntilNoRowIsLeftThenAFreshScreen) {
   ASSERT_TRUE(s.wait_for_row(1, "This program needs a terminal of at least 80 x 25; this one is 80 x 24."));
   s.send("y");
   ASSERT_TRUE(s.wait_for_row(4, "MAGNETIC HEADING =?"));
-  s.settle();
+  EXPECT_TRUE(orb::pty::rows_show(
+      s, {{1, "THIS PROGRAM CALCULATES DISTANCE OFF GIVEN OBJECT WITH TWO BEARINGS AND        D"}}));
   EXPECT_EQ(s.screen_text().find("This program needs"), std::string::npos);
-  EXPECT_EQ(s.row(1), "THIS PROGRAM CALCULATES DISTANCE OFF GIVEN OBJECT WITH TWO BEARINGS AND        D");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/support/menu_choice.hpp"
 #include "tests/support/pty_session.hpp"
 #include "tests/support/terminal_checks.hpp"
 
@@ -31,8 +32,7 @@ void expect_same_settings(const termios& found, const termios& now) {
 
 // Starts the menu and waits until it is drawn, in raw mode.
 void start_menu(Session& s) {
-  ASSERT_TRUE(s.wait_for("to Hi-Lite"));
-  s.settle(50ms);
+  ASSERT_TRUE(orb::pty::menu_shown(s)) << s.screen_text();
   const termios raw = s.terminal_settings();
   ASSERT_EQ(raw.c_lflag & (ICANON | ECHO), 0u) << "the menu runs in raw mode";
   ASSERT_FALSE(s.cursor_visible());
@@ -81,8 +81,10 @@ TEST(TerminalRestore, SignalsEndTheProgramWithTheTerminalRestored) {
   for (const Way& way : ways) {
     Session s(menu());
     start_menu(s);
-    if (way.key != nullptr) s.send(way.key);
-    else s.signal(way.signal);
+    if (way.key != nullptr)
+      s.send(way.key);
+    else
+      s.signal(way.signal);
     EXPECT_EQ(s.wait_exit(), way.status) << way.what;
     expect_same_settings(found, s.terminal_settings());
     EXPECT_TRUE(s.cursor_visible()) << way.what;
@@ -105,13 +107,18 @@ std::string state_after(const std::string& written, const std::string& restore) 
   vterm_set_utf8(vt, 1);
   VTermScreen* screen = vterm_obtain_screen(vt);
   bool cursor_visible = true;
-  static const VTermScreenCallbacks callbacks{
-      nullptr, nullptr, nullptr,
-      [](VTermProp prop, VTermValue* val, void* user) {
-        if (prop == VTERM_PROP_CURSORVISIBLE) *static_cast<bool*>(user) = val->boolean != 0;
-        return 1;
-      },
-      nullptr, nullptr, nullptr, nullptr};
+  static const VTermScreenCallbacks callbacks{nullptr,
+                                              nullptr,
+                                              nullptr,
+                                              [](VTermProp prop, VTermValue* val, void* user) {
+                                                if (prop == VTERM_PROP_CURSORVISIBLE)
+                                                  *static_cast<bool*>(user) = val->boolean != 0;
+                                                return 1;
+                                              },
+                                              nullptr,
+                                              nullptr,
+                                              nullptr,
+                                              nullptr};
   vterm_screen_set_callbacks(screen, &callbacks, &cursor_visible);
   vterm_screen_reset(screen, 1);
   const std::string bytes = written + restore;
@@ -199,25 +206,25 @@ TEST(TerminalRestore, CtrlZStopsWithTheTerminalRestoredAndResumesRedrawn) {
   Session s(menu());  // run as a job, as from a shell
   start_menu(s);
   s.send("\x1b[B");  // the bar to item 2
-  s.settle(100ms);
+  ASSERT_TRUE(s.wait_until([](const Session& t) { return t.cell(7, 23).bg_index == 7; })) << s.screen_text();
   s.send("\x1a");
-  ASSERT_TRUE(s.wait_until([](const Session& t) { return t.stopped(); }));
-  s.settle(50ms);
+  // Stopped, having shown the cursor again on its way out.
+  ASSERT_TRUE(s.wait_until([](const Session& t) { return t.stopped() && t.cursor_visible(); })) << s.screen_text();
   expect_same_settings(found, s.terminal_settings());
-  EXPECT_TRUE(s.cursor_visible());
   const std::size_t before_resume = s.output().size();
   s.signal(SIGCONT);
   // Raw mode again, and the whole screen drawn afresh.
   ASSERT_TRUE(s.wait_until([](const Session& t) { return (t.terminal_settings().c_lflag & ICANON) == 0; }));
   ASSERT_TRUE(s.wait_until([&](const Session& t) {
-    return t.output().find("\x1b[2J", before_resume) != std::string::npos && t.row(18).find("to Hi-Lite") != std::string::npos;
+    return t.output().find("\x1b[2J", before_resume) != std::string::npos &&
+           t.row(18).find("to Hi-Lite") != std::string::npos;
   }));
-  s.settle(100ms);
-  EXPECT_FALSE(s.cursor_visible());
-  EXPECT_EQ(s.cell(7, 23).bg_index, 7);  // the bar where it was
+  // The whole menu, the cursor hidden again and the bar where it was.
+  ASSERT_TRUE(orb::pty::menu_shown(s)) << s.screen_text();
+  EXPECT_TRUE(s.wait_until([](const Session& t) { return !t.cursor_visible() && t.cell(7, 23).bg_index == 7; }))
+      << s.screen_text();
   s.send("\x1b[B");
-  s.settle(150ms);
-  EXPECT_EQ(s.cell(8, 23).bg_index, 7);
+  EXPECT_TRUE(s.wait_until([](const Session& t) { return t.cell(8, 23).bg_index == 7; })) << s.screen_text();
   s.send("\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\r");  // from item 3 to item 11, Quit to DOS
   EXPECT_EQ(s.wait_exit(), 0);
   expect_same_settings(found, s.terminal_settings());

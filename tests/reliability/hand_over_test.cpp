@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include "tests/reliability/suite_table.hpp"
 #include "tests/support/piped_run.hpp"
 #include "tests/support/pty_session.hpp"
-#include "tests/reliability/suite_table.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -58,9 +58,8 @@ struct Planted {
     }
     // Variables a careless program might consult to find its programs.
     const std::string here = path_dir.path().string();
-    for (const std::string& v : {"ORBHUB=" + here + "/ORBHUB", "ORBSIGHT=" + here + "/ORBSIGHT",
-                                 "ORB_BIN_DIR=" + here, "ORB_DIR=" + here, "SHELL=" + here + "/ORBHUB",
-                                 "PWD=" + here, "OLDPWD=" + here}) {
+    for (const std::string& v : {"ORBHUB=" + here + "/ORBHUB", "ORBSIGHT=" + here + "/ORBSIGHT", "ORB_BIN_DIR=" + here,
+                                 "ORB_DIR=" + here, "SHELL=" + here + "/ORBHUB", "PWD=" + here, "OLDPWD=" + here}) {
       environment.push_back(v);
     }
   }
@@ -102,7 +101,6 @@ TEST(TypeAhead, GoesOnIntoTheStartedProgram) {
   o.working_directory = work.path().string();
   orb::pty::Session s(o);
   ASSERT_TRUE(s.wait_for("to Hi-Lite"));
-  s.settle(50ms);
   s.send("\r06/15/1991\r");
   ASSERT_TRUE(s.wait_for("Is this the correct Date? 06/15/1991")) << s.screen_text();
   EXPECT_EQ(s.row(1), " Enter Date mm/dd/yyyy  06/15/1991");

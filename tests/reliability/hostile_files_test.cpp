@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/pty_session.hpp"
 #include "tests/support/piped_run.hpp"
+#include "tests/support/pty_session.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -54,10 +54,9 @@ Flow everything_entered() {
           {"press a key to continue", "x"}};
 }
 
-const std::string control_sequences =
-    "\x1b]0;stolen title\x07\x1b]2;again\x1b\\\x1b[2J\x1b[3J\x1b"
-    "c\x1b[?25l\x1b[31;5m\x9b"
-    "2J06/15/1991";
+const std::string control_sequences = "\x1b]0;stolen title\x07\x1b]2;again\x1b\\\x1b[2J\x1b[3J\x1b"
+                                      "c\x1b[?25l\x1b[31;5m\x9b"
+                                      "2J06/15/1991";
 
 struct Hostile {
   const char* name;
@@ -79,7 +78,9 @@ const Hostile hostile_cases[] = {
      date_shown_and_refused},
     {"NulBytes",
      [](const TempDir& d) {
-       d.write("StoDate.dat", std::string("06/15\0\0\0" "1991\n\0\0", 15));
+       d.write("StoDate.dat", std::string("06/15\0\0\0"
+                                          "1991\n\0\0",
+                                          15));
        stored_latitude_and_longitude(d);
      },
      date_shown_and_refused},
@@ -113,7 +114,10 @@ const Hostile hostile_cases[] = {
 // Escape sequences a renderer of the screen model has no use for: operating
 // system commands (titles), full resets, scroll-back clearing, 8-bit CSI.
 std::string foreign_control(const std::string& output) {
-  for (const char* s : {"\x1b]", "\x1b" "c", "\x1b[3J", "\x1b\\", "\x1b[31;5m"}) {
+  for (const char* s : {"\x1b]",
+                        "\x1b"
+                        "c",
+                        "\x1b[3J", "\x1b\\", "\x1b[31;5m"}) {
     if (output.find(s) != std::string::npos) return "the sequence ESC " + std::string(s + 1);
   }
   // Every other ESC starts a control sequence.
@@ -144,10 +148,10 @@ TEST_P(HostileStoredFile, ReachesThePromptShowsNoControlsAndCompletesASight) {
   o.working_directory = dir.path().string();
   orb::pty::Session s(o);
   for (const auto& [wait, type] : GetParam().flow()) {
-    ASSERT_TRUE(s.wait_for(wait, 5s)) << "no \"" << wait << "\" on the screen:\n" << s.screen_text();
+    ASSERT_TRUE(s.wait_for(wait)) << "no \"" << wait << "\" on the screen:\n" << s.screen_text();
     s.send(type);
   }
-  EXPECT_TRUE(s.wait_for("Celestial Navigation", 5s)) << "the sight did not end at the menu:\n" << s.screen_text();
+  EXPECT_TRUE(s.wait_for("Celestial Navigation")) << "the sight did not end at the menu:\n" << s.screen_text();
   s.settle(50ms);
   const std::string fault = foreign_control(s.output());
   EXPECT_TRUE(fault.empty()) << fault << " reached the terminal";

@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "tests/support/pty_session.hpp"
 #include "tests/support/piped_run.hpp"
+#include "tests/support/pty_session.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/terminal_checks.hpp"
 
@@ -35,23 +35,23 @@ constexpr Way ways[] = {
 };
 
 // Disturbs the program; for a stop or a resize, waits until it has drawn
-// its screen afresh and `shown` holds again. For SIGTERM, checks that it
-// ended with the terminal restored. Returns whether the program goes on.
+// its screen afresh (a frame that clears the screen first) and `shown`
+// holds again. For SIGTERM, checks that it ended with the terminal
+// restored. Returns whether the program goes on.
 bool disturb(Session& s, const Way& way, const std::function<bool(const Session&)>& shown) {
   const termios found = fresh_terminal_settings();
-  const std::size_t written = s.output().size();
+  std::size_t written = s.output().size();
   switch (way.disturbance) {
     case Disturbance::ctrl_z:
       s.send("\x1a");
-      EXPECT_TRUE(s.wait_until([](const Session& t) { return t.stopped(); })) << way.name << ": not stopped";
-      s.settle(50ms);  // what it wrote before it stopped
+      // Stopped, the cursor shown on the way out.
+      EXPECT_TRUE(s.wait_until([](const Session& t) { return t.stopped() && t.cursor_visible(); }))
+          << way.name << ": not stopped, or the cursor hidden";
       EXPECT_EQ(settings_difference(found, s.terminal_settings()), "") << way.name << ", while stopped";
-      EXPECT_TRUE(s.cursor_visible()) << way.name << ", while stopped";
+      written = s.output().size();
       s.signal(SIGCONT);
       break;
-    case Disturbance::resize:
-      s.resize(30, 100);
-      break;
+    case Disturbance::resize: s.resize(30, 100); break;
     case Disturbance::sigterm: {
       s.signal(SIGTERM);
       EXPECT_EQ(s.wait_exit(), 128 + SIGTERM) << way.name;
@@ -62,10 +62,11 @@ bool disturb(Session& s, const Way& way, const std::function<bool(const Session&
       return false;
     }
   }
-  EXPECT_TRUE(s.wait_until([&](const Session& t) { return t.output().size() > written && shown(t); }))
-      << way.name << ": not drawn again\n"
+  EXPECT_TRUE(s.wait_until([&](const Session& t) {
+    return t.output().find("\x1b[2J", written) != std::string::npos && shown(t);
+  })) << way.name
+      << ": not drawn again\n"
       << s.screen_text();
-  s.settle(50ms);
   EXPECT_TRUE(is_raw(s.terminal_settings())) << way.name << ": raw mode again";
   return true;
 }
@@ -82,7 +83,6 @@ TEST(SignalMoments, HalfWayThroughATypedLine) {
     constexpr const char* typed = " Enter Date mm/dd/yyyy  06/1";
     const auto typed_shown = [&](const Session& t) { return t.row(1).find(typed) != std::string::npos; };
     ASSERT_TRUE(s.wait_until(typed_shown)) << way.name << "\n" << s.screen_text();
-    s.settle(50ms);
     if (!disturb(s, way, typed_shown)) {
       EXPECT_TRUE(dir.snapshot().empty()) << way.name << ": a half-typed date was stored";
       continue;
@@ -115,8 +115,8 @@ TEST(SignalMoments, DuringAPause) {
     if (!disturb(s, way, menu_or_notice)) continue;
     // The pause ends, the menu comes back and answers keys.
     EXPECT_TRUE(s.wait_until([&](const Session& t) { return !notice_shown(t) && menu_or_notice(t); }))
-        << way.name << "\n" << s.screen_text();
-    s.settle(50ms);
+        << way.name << "\n"
+        << s.screen_text();
     s.send("\x1b[B");  // the bar to item 2
     EXPECT_TRUE(s.wait_until([](const Session& t) { return t.cell(7, 23).bg_index == 7; })) << way.name;
     s.send("\x1b[A\x1b[A\x1b[A\x1b[A\r");  // from item 2 to item 11, Quit to DOS

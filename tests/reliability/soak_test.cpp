@@ -8,14 +8,17 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
-#include "tests/support/pty_session.hpp"
 #include "tests/reliability/dialogues.hpp"
-#include "tests/support/piped_run.hpp"
 #include "tests/reliability/suite_table.hpp"
+#include "tests/support/menu_choice.hpp"
+#include "tests/support/piped_run.hpp"
+#include "tests/support/pty_session.hpp"
+#include "tests/support/repeat.hpp"
+#include "tests/support/screen_waits.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/terminal_checks.hpp"
-#include "tests/support/repeat.hpp"
 
 namespace {
 
@@ -74,7 +77,7 @@ TEST(Soak, HandOversKeepFilesAndMemoryLevel) {
   while (hand_overs < minimum_hand_overs) {
     const Visit& v = visits[static_cast<std::size_t>(lap++) % visits.size()];
     SCOPED_TRACE("lap " + std::to_string(lap) + ", " + std::string(v.program->name));
-    ASSERT_TRUE(s.wait_for("Celestial Navigation", 10s)) << s.screen_text();
+    ASSERT_TRUE(s.wait_for("Celestial Navigation")) << s.screen_text();
     s.settle(30ms);
     menu_files.add(open_file_count(s.pid()));
     menu_memory.add(resident_kib(s.pid()));
@@ -83,7 +86,7 @@ TEST(Soak, HandOversKeepFilesAndMemoryLevel) {
     ++hand_overs;
     bool first = true;
     for (const Step& step : v.scenario->steps) {
-      ASSERT_TRUE(s.wait_for(step.expect, 10s)) << "no \"" << step.expect << "\":\n" << s.screen_text();
+      ASSERT_TRUE(s.wait_for(step.expect)) << "no \"" << step.expect << "\":\n" << s.screen_text();
       if (first) {
         s.settle(30ms);
         program_files[std::string(v.program->name)].add(open_file_count(s.pid()));
@@ -94,13 +97,11 @@ TEST(Soak, HandOversKeepFilesAndMemoryLevel) {
     }
     ++hand_overs;  // back to the menu
   }
-  ASSERT_TRUE(s.wait_for("Celestial Navigation", 10s)) << s.screen_text();
-  s.settle(100ms);
+  ASSERT_TRUE(orb::pty::menu_shown(s)) << s.screen_text();
 
-  std::cout << "soak: " << hand_overs << " hand-overs in " << lap << " laps over " << visits.size()
-            << " programs\n"
-            << "  menu: open files " << menu_files.low << ".." << menu_files.high << ", resident "
-            << menu_memory.low << ".." << menu_memory.high << " KiB\n";
+  std::cout << "soak: " << hand_overs << " hand-overs in " << lap << " laps over " << visits.size() << " programs\n"
+            << "  menu: open files " << menu_files.low << ".." << menu_files.high << ", resident " << menu_memory.low
+            << ".." << menu_memory.high << " KiB\n";
   for (const auto& [name, files] : program_files) {
     std::cout << "  " << name << ": open files " << files.low << ".." << files.high << ", resident "
               << program_memory[name].low << ".." << program_memory[name].high << " KiB\n";
@@ -115,17 +116,19 @@ TEST(Soak, HandOversKeepFilesAndMemoryLevel) {
 
   // The menu as it is drawn at its start, nothing left over from the
   // programs around it.
-  EXPECT_EQ(s.row(4), std::string(21, ' ') + "╔" + repeat("═", 31) + "╗");
-  EXPECT_EQ(s.row(6), std::string(21, ' ') + "║   Celestial Navigation     " + std::string(3, ' ') + "║");
-  EXPECT_EQ(s.row(16), std::string(21, ' ') + "║   Quit to DOS              " + std::string(3, ' ') + "║");
-  EXPECT_EQ(s.row(20), std::string(21, ' ') + "╚" + repeat("═", 31) + "╝");
-  for (int r : {1, 2, 3, 21, 22, 23, 24, 25}) EXPECT_EQ(s.row(r), "") << "row " << r;
+  std::vector<orb::pty::RowText> menu_rows{
+      {4, std::string(21, ' ') + "╔" + repeat("═", 31) + "╗"},
+      {6, std::string(21, ' ') + "║   Celestial Navigation     " + std::string(3, ' ') + "║"},
+      {16, std::string(21, ' ') + "║   Quit to DOS              " + std::string(3, ' ') + "║"},
+      {20, std::string(21, ' ') + "╚" + repeat("═", 31) + "╝"}};
+  for (int r : {1, 2, 3, 21, 22, 23, 24, 25}) menu_rows.push_back({r, ""});
+  EXPECT_TRUE(orb::pty::rows_show(s, menu_rows));
   EXPECT_EQ(s.cell(6, 23).bg_index, 7) << "the bar stands on the first item";
   EXPECT_EQ(s.cell(7, 23).bg_index, 4);
 
   // And the suite can still be left.
   s.send("\x1b[A\x1b[A\x1b[A\r");
-  const std::optional<int> status = s.wait_exit(5s);
+  const std::optional<int> status = s.wait_exit();
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(*status, 0);
   EXPECT_EQ(settings_difference(fresh_terminal_settings(), s.terminal_settings()), "");

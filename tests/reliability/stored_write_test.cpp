@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -16,7 +18,7 @@ namespace {
 using orb::support::TempDir;
 namespace fs = std::filesystem;
 
-constexpr std::size_t short_length = 10;       // a date's length
+constexpr std::size_t short_length = 10;         // a date's length
 constexpr std::size_t long_length = 256 * 1024;  // long enough to be cut mid-write
 
 pid_t start_writer(const std::string& path) {
@@ -27,6 +29,23 @@ pid_t start_writer(const std::string& path) {
     ::_exit(127);
   }
   return pid;
+}
+
+// Waits until the writer has written `bytes` in all (as the kernel counts
+// them), so that the kill falls among its replacements, not before the
+// first: on a busy machine its start alone can outlast any delay.
+bool has_written(pid_t pid, std::size_t bytes) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < until) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    for (std::string name; io >> name;) {
+      std::size_t count = 0;
+      io >> count;
+      if (name == "wchar:" && count >= bytes) return true;
+    }
+    ::usleep(1000);
+  }
+  return false;
 }
 
 struct KillCase {
@@ -52,6 +71,7 @@ TEST_P(KilledWriter, LeavesTheOldOrTheNewFile) {
     dir.write("StoDate.dat", old_text);
     const pid_t pid = start_writer(path);
     ASSERT_GT(pid, 0);
+    ASSERT_TRUE(has_written(pid, long_length)) << kc.name << " run " << run << ": the writer did not start";
     ::usleep(static_cast<useconds_t>(delay_us(random)));
     ::kill(pid, kc.signo);
     int status = 0;

@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 
-#include "tests/support/pty_session.hpp"
-#include "tests/support/piped_run.hpp"
 #include "tests/reliability/suite_table.hpp"
+#include "tests/support/piped_run.hpp"
+#include "tests/support/pty_session.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/terminal_checks.hpp"
 
@@ -28,9 +28,8 @@ struct Interruption {
 };
 
 constexpr Interruption interruptions[] = {
-    {"CtrlCTyped", "\x03", 0, false},   {"Sigint", nullptr, SIGINT, false},
-    {"Sigterm", nullptr, SIGTERM, false}, {"Sighup", nullptr, SIGHUP, false},
-    {"Sigquit", nullptr, SIGQUIT, false}, {"CtrlZTyped", "\x1a", 0, true},
+    {"CtrlCTyped", "\x03", 0, false},    {"Sigint", nullptr, SIGINT, false},   {"Sigterm", nullptr, SIGTERM, false},
+    {"Sighup", nullptr, SIGHUP, false},  {"Sigquit", nullptr, SIGQUIT, false}, {"CtrlZTyped", "\x1a", 0, true},
     {"Sigtstp", nullptr, SIGTSTP, true},
 };
 
@@ -83,7 +82,6 @@ TEST_P(Interrupted, EndsAndLeavesTheTerminalAsItWas) {
   o.working_directory = dir.path().string();
   orb::pty::Session s(o);
   ASSERT_TRUE(s.wait_for(orb::testing::first_screen(c.program.name))) << s.screen_text();
-  s.settle(50ms);
   ASSERT_TRUE(is_raw(s.terminal_settings())) << "the program waits in raw mode";
 
   interrupt(s, c.interruption);
@@ -93,25 +91,24 @@ TEST_P(Interrupted, EndsAndLeavesTheTerminalAsItWas) {
     const pid_t program = s.pid();
     if (c.interruption.signo != 0) ::kill(program, c.interruption.signo);
     // Stopped, with the terminal given back as it was...
-    ASSERT_TRUE(s.wait_until([&](const orb::pty::Session&) { return process_state(program) == 'T'; }, 5s))
+    ASSERT_TRUE(s.wait_until([&](const orb::pty::Session&) { return process_state(program) == 'T'; }))
         << "not stopped; state " << process_state(program);
     EXPECT_EQ(settings_difference(before, s.terminal_settings()), "") << "while stopped";
-    // ...and on continuing, raw mode again and the screen drawn afresh.
+    // ...and on continuing, raw mode again and the screen drawn afresh: a
+    // frame that clears the screen first (what the program wrote on its
+    // way out may still be coming when the stop is seen).
     const std::size_t written = s.output().size();
     ::kill(program, SIGCONT);
-    EXPECT_TRUE(s.wait_until(
-        [&](const orb::pty::Session& x) {
-          return x.output().size() > written &&
-                 x.screen_text().find(orb::testing::first_screen(c.program.name)) != std::string::npos;
-        },
-        5s))
-        << "no redraw after continuing";
-    s.settle(50ms);
+    EXPECT_TRUE(s.wait_until([&](const orb::pty::Session& x) {
+      return x.output().find("\x1b[2J", written) != std::string::npos &&
+             x.screen_text().find(orb::testing::first_screen(c.program.name)) != std::string::npos;
+    })) << "no redraw after continuing\n"
+        << s.screen_text();
     EXPECT_TRUE(is_raw(s.terminal_settings())) << "raw mode after continuing";
     EXPECT_NE(process_state(program), 'T');
     ::kill(program, SIGTERM);
   }
-  const std::optional<int> status = s.wait_exit(5s);
+  const std::optional<int> status = s.wait_exit();
   ASSERT_TRUE(status.has_value()) << "still running after " << c.interruption.name;
   EXPECT_FALSE(is_crash(*status)) << "ended by signal " << -*status;
   EXPECT_EQ(settings_difference(before, s.terminal_settings()), "");
@@ -146,7 +143,7 @@ TEST_P(HungUp, TheProgramEnds) {
   orb::pty::Session s(o);
   ASSERT_TRUE(s.wait_for(orb::testing::first_screen(p.name))) << s.screen_text();
   s.hang_up();
-  const std::optional<int> status = s.wait_exit(5s);
+  const std::optional<int> status = s.wait_exit();
   ASSERT_TRUE(status.has_value()) << p.name << " still runs after the hang-up";
   EXPECT_FALSE(is_crash(*status)) << "ended by signal " << -*status;
   EXPECT_TRUE(dir.snapshot().empty()) << "files left in the working directory";

@@ -20,8 +20,13 @@ inline Options menu_options() {
   return o;
 }
 
-// Whether the menu is drawn: its help line on row 18.
-inline bool menu_shown(Session& s) { return s.wait_for_row(18, "to Hi-Lite, Enter to Sel."); }
+// Whether the menu is drawn whole: its help line on row 18, and the box's
+// bottom on row 20, drawn after it.
+inline bool menu_shown(Session& s) {
+  return s.wait_until([](const Session& t) {
+    return t.row(18).find("to Hi-Lite, Enter to Sel.") != std::string::npos && t.row(20).find("╝") != std::string::npos;
+  });
+}
 
 // Waits for the menu, moves the bar from item 1 down to `item` (1..13) and
 // presses Enter. False when the menu did not appear.

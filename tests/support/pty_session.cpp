@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -10,9 +11,12 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 extern char** environ;
@@ -68,6 +72,33 @@ void append_utf8(std::string& out, std::uint32_t cp) {
   }
 }
 
+// Stress for the tests themselves (see pty_session.hpp): how many bytes a
+// read takes at most, 0 for a whole buffer; whether the programs run at
+// idle priority.
+std::size_t read_limit_asked() {
+  const char* value = std::getenv("ORB_PTY_READ_LIMIT");
+  if (value == nullptr) return 0;
+  return static_cast<std::size_t>(std::max(0L, std::strtol(value, nullptr, 10)));
+}
+
+bool starved_programs() {
+  const char* value = std::getenv("ORB_PTY_STARVE");
+  return value != nullptr && *value != '\0' && *value != '0';
+}
+
+// How many bytes at the end of `bytes` begin a UTF-8 character that the
+// next bytes finish.
+std::size_t unfinished_utf8_tail(std::string_view bytes) {
+  const std::size_t reach = std::min<std::size_t>(bytes.size(), 3);
+  for (std::size_t back = 1; back <= reach; ++back) {
+    const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return length > back ? back : 0;
+  }
+  return 0;
+}
+
 // In the session leader: starts the program as a foreground job and ends
 // as it ends (the same exit status, or the same signal).
 [[noreturn]] void run_as_job(const std::string& path, char* const* argv, char* const* env, int report) {
@@ -112,6 +143,9 @@ struct Session::Impl {
   VTermScreen* screen = nullptr;
   bool cursor_visible = true;
   std::string output;
+  std::string unshown;  // read, not yet given to the emulator
+  std::size_t read_limit = read_limit_asked();
+  std::minstd_rand chunks{1};
   termios last_settings{};
 
   static int on_termprop(VTermProp prop, VTermValue* val, void* user) {
@@ -132,23 +166,53 @@ struct Session::Impl {
     }
   }
 
-  // Reads what is waiting, waiting at most `timeout` for the first byte.
-  // Returns whether anything was read.
-  bool pump(std::chrono::milliseconds timeout) {
+  // Reads what is waiting into `unshown`, waiting at most `timeout` for
+  // the first byte. Returns whether anything was read.
+  bool read_more(std::chrono::milliseconds timeout) {
     if (master < 0 || master_done) return false;
     pollfd p{master, POLLIN, 0};
     const int ready = ::poll(&p, 1, static_cast<int>(timeout.count()));
     if (ready <= 0) return false;
     char buffer[4096];
-    const ssize_t n = ::read(master, buffer, sizeof buffer);
+    std::size_t want = sizeof buffer;
+    if (read_limit > 0) want = std::uniform_int_distribution<std::size_t>(1, read_limit)(chunks);
+    const ssize_t n = ::read(master, buffer, want);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
     if (n <= 0) {  // EIO: every slave side is closed
       master_done = true;
       return false;
     }
-    output.append(buffer, static_cast<size_t>(n));
-    vterm_input_write(vt, buffer, static_cast<size_t>(n));
+    unshown.append(buffer, static_cast<size_t>(n));
     return true;
+  }
+
+  // Gives the emulator the next step of what was read: up to the next
+  // escape sequence, so that a wait sees each state the terminal passes
+  // through however much arrived in one read, and only whole characters
+  // (the emulator shows a character split between two writes as two bad
+  // ones). Returns whether anything was given.
+  bool show_step() {
+    std::size_t end = unshown.find('\x1b', 1);
+    if (end == std::string::npos) end = unshown.size() - unfinished_utf8_tail(unshown);
+    if (end == 0) return false;
+    output.append(unshown, 0, end);
+    vterm_input_write(vt, unshown.data(), end);
+    unshown.erase(0, end);
+    return true;
+  }
+
+  void show_all() {
+    while (show_step()) {
+    }
+  }
+
+  // Reads and shows what is waiting, waiting at most `timeout` for the
+  // first byte. Returns whether anything was read.
+  bool pump(std::chrono::milliseconds timeout) {
+    show_all();
+    const bool read = read_more(timeout);
+    show_all();
+    return read;
   }
 
   bool reap(int options) {
@@ -230,6 +294,10 @@ Session::Session(const Options& options) : impl_(std::make_unique<Impl>()) {
     sigprocmask(SIG_SETMASK, &none, nullptr);
     for (int sig = 1; sig < NSIG; ++sig) ::signal(sig, SIG_DFL);
     for (int sig : options.ignored_signals) ::signal(sig, SIG_IGN);
+    if (starved_programs()) {
+      const sched_param idle{};
+      ::sched_setscheduler(0, SCHED_IDLE, &idle);
+    }
     if (!dir.empty() && ::chdir(dir.c_str()) != 0) _exit(126);
     if (options.job_control) run_as_job(path, argv.data(), env.data(), report[1]);
     ::execve(path.c_str(), argv.data(), env.data());
@@ -273,12 +341,21 @@ void Session::send(std::string_view bytes) {
 }
 
 bool Session::wait_until(const std::function<bool(const Session&)>& done, std::chrono::milliseconds timeout) {
+  Impl& s = *impl_;
   const auto until = Clock::now() + timeout;
   for (;;) {
+    // Asked again after each wait too: the condition can be on the
+    // process, not only on the screen.
     if (done(*this)) return true;
+    while (s.show_step()) {
+      if (done(*this)) return true;
+    }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
     if (left.count() <= 0) return false;
-    if (!impl_->pump(std::min(left, 50ms)) && impl_->master_done) return done(*this);
+    if (!s.read_more(std::min(left, 50ms)) && s.master_done) {
+      s.show_all();
+      return done(*this);
+    }
   }
 }
 
@@ -287,9 +364,8 @@ bool Session::wait_for(std::string_view text, std::chrono::milliseconds timeout)
 }
 
 bool Session::wait_for_row(int row_number, std::string_view text, std::chrono::milliseconds timeout) {
-  return wait_until(
-      [row_number, text](const Session& s) { return s.row(row_number).find(text) != std::string::npos; },
-      timeout);
+  return wait_until([row_number, text](const Session& s) { return s.row(row_number).find(text) != std::string::npos; },
+                    timeout);
 }
 
 void Session::settle(std::chrono::milliseconds quiet) {
@@ -342,9 +418,11 @@ std::optional<int> Session::wait_exit(std::chrono::milliseconds timeout) {
     // Keep reading, so a program blocked on a full terminal can go on.
     if (!s.pump(10ms) && s.master_done) ::usleep(2000);
   }
-  // What the program wrote before it ended is still in the terminal.
-  while (s.pump(20ms)) {
-  }
+  // What the program wrote before it ended is still in the terminal: read
+  // up to the end of the output, which comes once no process holds the
+  // terminal (the kernel hands over all that was written first).
+  const auto drained_by = Clock::now() + patience;
+  while (!s.master_done && Clock::now() < drained_by) s.pump(50ms);
   return s.exit_status;
 }
 
