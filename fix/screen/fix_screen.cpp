@@ -1,5 +1,4 @@
-// The fix on the screen (its text is fix_view's) and the log's lines left
-// out; and the pager every screen with more lines than rows shows them by.
+// The fix on the screen (its text is fix_view's).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -21,10 +20,6 @@ FixSession::View FixSession::show_fix() {
     if (key != 'S') return View::list;
     save_svg();
   }
-}
-
-void FixSession::show_problems() {
-  io.page_through({"Lines of " + sight_log.path + " left out", {}, "", sight_log.problems}, scroll_help, "");
 }
 
 }  // namespace orbfix

@@ -4,6 +4,7 @@
 #include "fix/screen/compass_screen.hpp"
 #include "fix/screen/history_screen.hpp"
 #include "fix/screen/key_table.hpp"
+#include "fix/screen/left_out_screen.hpp"
 #include "fix/screen/lunar_screen.hpp"
 #include "fix/screen/noon_screen.hpp"
 #include "fix/screen/page_screen.hpp"
@@ -275,7 +276,7 @@ void FixSession::run() {
       case 'L': show_plan(io, sight_log); break;
       case 'B':
         if (sight_log.problems.empty() && sight_log.undecided.empty()) io.tell("No line of the log is left out");
-        if (!sight_log.problems.empty()) show_problems();
+        if (!sight_log.problems.empty()) show_left_out(io, sight_log);
         if (!sight_log.undecided.empty()) pick_unknown_bodies();
         break;
       case 'M': show_noon(io, sight_log, ship_run); break;

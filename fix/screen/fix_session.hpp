@@ -114,7 +114,6 @@ class FixSession {
   // The sheet written under a name asked, as PDF or SVG, and a notice of it.
   void save_sheet(bool pdf);
   void save_gpx();
-  void show_problems();
   // The daily pages of some days written as PDF.
   void save_pages();
   // A sight of an unknown body typed in N: identified at its DR, the
