@@ -225,13 +225,13 @@ void FixSession::finish() {
   con.end();
 }
 
-void FixSession::show_views(View first) {
-  View view = first;
-  while (view != View::list) {
-    switch (view) {
-      case View::fix: view = show_fix(); break;
-      case View::plot: view = show_plot(); break;
-      case View::list: break;
+void FixSession::show_fix_screens(NextScreen first) {
+  NextScreen next = first;
+  while (next != NextScreen::list) {
+    switch (next) {
+      case NextScreen::fix: next = show_fix(io, fix, sight_log.path, written); break;
+      case NextScreen::plot: next = show_plot(io, fix, sight_log.path, written); break;
+      case NextScreen::list: break;
     }
   }
 }
@@ -265,13 +265,13 @@ void FixSession::run() {
         }
         break;
       case 'F':
-        if (compute()) show_views(View::fix);
+        if (compute()) show_fix_screens(NextScreen::fix);
         break;
       case 'P':
-        if (compute()) show_views(View::plot);
+        if (compute()) show_fix_screens(NextScreen::plot);
         break;
       case 'S':
-        if (compute()) save_svg();
+        if (compute()) save_sheet(io, fix, sight_log.path, written, false);
         break;
       case 'L': show_plan(io, sight_log); break;
       case 'B':

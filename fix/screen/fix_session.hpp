@@ -34,6 +34,7 @@
 #include "fix/model/sight_reduction.hpp"
 #include "fix/model/unknown_body.hpp"
 #include "fix/screen/entry_question.hpp"
+#include "fix/screen/fix_screen.hpp"
 #include "fix/screen/paged_view.hpp"
 #include "fix/screen/screen_dialogue.hpp"
 #include "fix/screen/screen_text.hpp"
@@ -78,11 +79,8 @@ class FixSession {
   bool compute();
 
   // --- Screens -------------------------------------------------------------
-  // The screens reached from the list, each ending with the next one to
-  // show (the list: back to it).
-  enum class View { list, fix, plot };
-  // Shows views from `first` until one hands back to the list.
-  void show_views(View first);
+  // The fix's screens from `first` until one hands back to the list.
+  void show_fix_screens(NextScreen first);
   void draw_list();
   void draw_list_rows();
   void draw_run_line();
@@ -107,13 +105,6 @@ class FixSession {
   // not `near`'s), and its working is shown.
   void log_new_sight(const LoggedSight& s, const SightAtDr& r, const std::string& hs_text,
                      const std::optional<UtcTime>& near);
-  View show_fix();
-  View show_plot();
-  void save_svg();
-  void save_pdf();
-  // The sheet written under a name asked, as PDF or SVG, and a notice of it.
-  void save_sheet(bool pdf);
-  void save_gpx();
   // The daily pages of some days written as PDF.
   void save_pages();
   // A sight of an unknown body typed in N: identified at its DR, the
