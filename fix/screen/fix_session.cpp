@@ -8,6 +8,7 @@
 #include "fix/screen/lunar_screen.hpp"
 #include "fix/screen/noon_screen.hpp"
 #include "fix/screen/page_screen.hpp"
+#include "fix/screen/pages_screen.hpp"
 #include "fix/screen/plan_screen.hpp"
 #include "fix/screen/polaris_screen.hpp"
 #include "fix/screen/sight_list_view.hpp"
@@ -283,7 +284,7 @@ void FixSession::run() {
       case 'K': show_compass(io, sight_log); break;
       case 'A': show_amplitude(io, sight_log); break;
       case 'G': show_page(io, sight_log); break;
-      case 'Y': save_pages(); break;
+      case 'Y': save_pages(io, sight_log, written); break;
       case 'R': show_shot_run(); break;
       case 'H': show_history(io, sight_log, *almanac); break;
       case 'O': show_polaris(io, sight_log); break;

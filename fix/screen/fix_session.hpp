@@ -105,8 +105,6 @@ class FixSession {
   // not `near`'s), and its working is shown.
   void log_new_sight(const LoggedSight& s, const SightAtDr& r, const std::string& hs_text,
                      const std::optional<UtcTime>& near);
-  // The daily pages of some days written as PDF.
-  void save_pages();
   // A sight of an unknown body typed in N: identified at its DR, the
   // bodies it fits shown, one of several picked or none; logged (as the
   // body picked, or "?"). The notice, or nothing when the navigator went
