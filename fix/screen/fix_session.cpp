@@ -12,6 +12,7 @@
 #include "fix/screen/plan_screen.hpp"
 #include "fix/screen/polaris_screen.hpp"
 #include "fix/screen/sight_list_view.hpp"
+#include "fix/screen/working_screen.hpp"
 
 #include <unistd.h>
 
@@ -262,7 +263,7 @@ void FixSession::run() {
         if (sight_log.sights.empty()) {
           io.tell(nothing_to_work_text);
         } else {
-          show_working(sight_log.sights[selection.selected]);
+          show_working(io, sight_log.sights[selection.selected], *almanac);
         }
         break;
       case 'F':

@@ -123,9 +123,6 @@ class FixSession {
   // its one sight as a new line.
   void show_shot_run();
   [[noreturn]] void finish();
-
-  // A logged sight's working on one screen, until a key is typed.
-  void show_working(const LoggedSight& sight);
 };
 
 // The dialogue as main and the tests run it.
