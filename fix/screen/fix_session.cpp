@@ -4,7 +4,11 @@
 #include "fix/screen/compass_screen.hpp"
 #include "fix/screen/history_screen.hpp"
 #include "fix/screen/key_table.hpp"
+#include "fix/screen/lunar_screen.hpp"
+#include "fix/screen/noon_screen.hpp"
 #include "fix/screen/page_screen.hpp"
+#include "fix/screen/plan_screen.hpp"
+#include "fix/screen/polaris_screen.hpp"
 #include "fix/screen/sight_list_view.hpp"
 
 #include <unistd.h>
@@ -226,7 +230,6 @@ void FixSession::show_views(View first) {
     switch (view) {
       case View::fix: view = show_fix(); break;
       case View::plot: view = show_plot(); break;
-      case View::plan: view = show_plan(); break;
       case View::list: break;
     }
   }
@@ -269,21 +272,21 @@ void FixSession::run() {
       case 'S':
         if (compute()) save_svg();
         break;
-      case 'L': show_views(View::plan); break;
+      case 'L': show_plan(io, sight_log); break;
       case 'B':
         if (sight_log.problems.empty() && sight_log.undecided.empty()) io.tell("No line of the log is left out");
         if (!sight_log.problems.empty()) show_problems();
         if (!sight_log.undecided.empty()) pick_unknown_bodies();
         break;
-      case 'M': show_noon(); break;
+      case 'M': show_noon(io, sight_log, ship_run); break;
       case 'K': show_compass(io, sight_log); break;
       case 'A': show_amplitude(io, sight_log); break;
       case 'G': show_page(io, sight_log); break;
       case 'Y': save_pages(); break;
       case 'R': show_shot_run(); break;
       case 'H': show_history(io, sight_log, *almanac); break;
-      case 'O': show_polaris(); break;
-      case 'X': show_lunar(); break;
+      case 'O': show_polaris(io, sight_log); break;
+      case 'X': show_lunar(io, sight_log); break;
       case 27:
         // Esc asks, so that Esc after Esc from a screen does not lose the run and the choice.
         if (io.ask_yes_no(notice_row, "End ORBFIX?").value_or(false)) finish();
