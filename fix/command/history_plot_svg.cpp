@@ -5,8 +5,7 @@
 
 #include "fix/command/history_report.hpp"
 #include "fix/sheet/pdf_document.hpp"
-#include "fix/sheet/svg_palette.hpp"
-#include "fix/text/xml_text.hpp"
+#include "fix/sheet/svg_elements.hpp"
 
 namespace orbfix {
 
@@ -28,14 +27,12 @@ struct Axis {
 
 void text(std::string& svg, double x, double y, std::string_view content, double size, std::string_view fill,
           const std::string& attrs = {}) {
-  svg += "<text x=\"" + n(x) + "\" y=\"" + n(y) + "\" font-family=\"" + std::string(font) + "\" font-size=\"" +
-         n(size) + "\" fill=\"" + std::string(fill) + "\"" + attrs + ">" + xml_text(content) + "</text>\n";
+  svg += svg_text(x, y, content, size, fill, attrs);
 }
 
 void line(std::string& svg, double x1, double y1, double x2, double y2, std::string_view stroke, double w,
           const std::string& attrs = {}) {
-  svg += "<line x1=\"" + n(x1) + "\" y1=\"" + n(y1) + "\" x2=\"" + n(x2) + "\" y2=\"" + n(y2) + "\" stroke=\"" +
-         std::string(stroke) + "\" stroke-width=\"" + n(w) + "\"" + attrs + "/>\n";
+  svg += svg_line(x1, y1, x2, y2, stroke, w, attrs);
 }
 
 void frame(std::string& svg, const char* id, const Axis& a, double step, const std::string& unit) {

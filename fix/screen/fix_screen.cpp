@@ -1,30 +1,25 @@
-// The fix on the screen (its text is fix_view's) and the log's lines left
-// out; and the pager every screen with more lines than rows shows them by.
+// The fix on the screen (its text is fix_view's).
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "fix/screen/fix_session.hpp"
+#include "fix/screen/fix_screen.hpp"
 #include "fix/screen/fix_view.hpp"
 #include "fix/screen/key_table.hpp"
 
 namespace orbfix {
 
-FixSession::View FixSession::show_fix() {
+NextScreen show_fix(ScreenDialogue& io, const FixResult& fix, const std::string& log_path, WrittenNames& written) {
   for (;;) {
     const char key = io.page_through(fix_view(fix), std::string(screen_help("fix")), "PSX");
-    if (key == 'P') return View::plot;
+    if (key == 'P') return NextScreen::plot;
     if (key == 'X') {
-      save_gpx();
+      save_gpx(io, fix, log_path, written);
       continue;
     }
-    if (key != 'S') return View::list;
-    save_svg();
+    if (key != 'S') return NextScreen::list;
+    save_sheet(io, fix, log_path, written, false);
   }
-}
-
-void FixSession::show_problems() {
-  io.page_through({"Lines of " + sight_log.path + " left out", {}, "", sight_log.problems}, scroll_help, "");
 }
 
 }  // namespace orbfix

@@ -4,8 +4,15 @@
 #include "fix/screen/compass_screen.hpp"
 #include "fix/screen/history_screen.hpp"
 #include "fix/screen/key_table.hpp"
+#include "fix/screen/left_out_screen.hpp"
+#include "fix/screen/lunar_screen.hpp"
+#include "fix/screen/noon_screen.hpp"
 #include "fix/screen/page_screen.hpp"
+#include "fix/screen/pages_screen.hpp"
+#include "fix/screen/plan_screen.hpp"
+#include "fix/screen/polaris_screen.hpp"
 #include "fix/screen/sight_list_view.hpp"
+#include "fix/screen/working_screen.hpp"
 
 #include <unistd.h>
 
@@ -220,14 +227,13 @@ void FixSession::finish() {
   con.end();
 }
 
-void FixSession::show_views(View first) {
-  View view = first;
-  while (view != View::list) {
-    switch (view) {
-      case View::fix: view = show_fix(); break;
-      case View::plot: view = show_plot(); break;
-      case View::plan: view = show_plan(); break;
-      case View::list: break;
+void FixSession::show_fix_screens(NextScreen first) {
+  NextScreen next = first;
+  while (next != NextScreen::list) {
+    switch (next) {
+      case NextScreen::fix: next = show_fix(io, fix, sight_log.path, written); break;
+      case NextScreen::plot: next = show_plot(io, fix, sight_log.path, written); break;
+      case NextScreen::list: break;
     }
   }
 }
@@ -257,33 +263,33 @@ void FixSession::run() {
         if (sight_log.sights.empty()) {
           io.tell(nothing_to_work_text);
         } else {
-          show_working(sight_log.sights[selection.selected]);
+          show_working(io, sight_log.sights[selection.selected], *almanac);
         }
         break;
       case 'F':
-        if (compute()) show_views(View::fix);
+        if (compute()) show_fix_screens(NextScreen::fix);
         break;
       case 'P':
-        if (compute()) show_views(View::plot);
+        if (compute()) show_fix_screens(NextScreen::plot);
         break;
       case 'S':
-        if (compute()) save_svg();
+        if (compute()) save_sheet(io, fix, sight_log.path, written, false);
         break;
-      case 'L': show_views(View::plan); break;
+      case 'L': show_plan(io, sight_log); break;
       case 'B':
         if (sight_log.problems.empty() && sight_log.undecided.empty()) io.tell("No line of the log is left out");
-        if (!sight_log.problems.empty()) show_problems();
+        if (!sight_log.problems.empty()) show_left_out(io, sight_log);
         if (!sight_log.undecided.empty()) pick_unknown_bodies();
         break;
-      case 'M': show_noon(); break;
+      case 'M': show_noon(io, sight_log, ship_run); break;
       case 'K': show_compass(io, sight_log); break;
       case 'A': show_amplitude(io, sight_log); break;
       case 'G': show_page(io, sight_log); break;
-      case 'Y': save_pages(); break;
+      case 'Y': save_pages(io, sight_log, written); break;
       case 'R': show_shot_run(); break;
       case 'H': show_history(io, sight_log, *almanac); break;
-      case 'O': show_polaris(); break;
-      case 'X': show_lunar(); break;
+      case 'O': show_polaris(io, sight_log); break;
+      case 'X': show_lunar(io, sight_log); break;
       case 27:
         // Esc asks, so that Esc after Esc from a screen does not lose the run and the choice.
         if (io.ask_yes_no(notice_row, "End ORBFIX?").value_or(false)) finish();

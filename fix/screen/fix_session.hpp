@@ -34,6 +34,7 @@
 #include "fix/model/sight_reduction.hpp"
 #include "fix/model/unknown_body.hpp"
 #include "fix/screen/entry_question.hpp"
+#include "fix/screen/fix_screen.hpp"
 #include "fix/screen/paged_view.hpp"
 #include "fix/screen/screen_dialogue.hpp"
 #include "fix/screen/screen_text.hpp"
@@ -42,19 +43,11 @@
 
 namespace orbfix {
 
-// What M says, until any key, when it is asked for the noon of the latest
-// Sun sight and the log has none.
-inline constexpr const char* no_sun_for_noon_text =
-    "There is no Sun sight in the log, so no noon of the latest one: type a day and its DR for that day's noon, "
-    "or log a Sun sight with N. Any key: back to the list.";
-
 // The notice of W and R when there is no sight to work.
 inline constexpr const char* nothing_to_work_text = "There is no sight to work: N types one in";
 
 // The text the first screen shows when the working directory holds no log.
 inline constexpr const char* no_log_text = "No sight log here: N types in a new sight";
-
-struct PlanData;
 
 class FixSession {
  public:
@@ -86,11 +79,8 @@ class FixSession {
   bool compute();
 
   // --- Screens -------------------------------------------------------------
-  // The screens reached from the list, each ending with the next one to
-  // show (the list: back to it).
-  enum class View { list, fix, plot, plan };
-  // Shows views from `first` until one hands back to the list.
-  void show_views(View first);
+  // The fix's screens from `first` until one hands back to the list.
+  void show_fix_screens(NextScreen first);
   void draw_list();
   void draw_list_rows();
   void draw_run_line();
@@ -115,21 +105,6 @@ class FixSession {
   // not `near`'s), and its working is shown.
   void log_new_sight(const LoggedSight& s, const SightAtDr& r, const std::string& hs_text,
                      const std::optional<UtcTime>& near);
-  View show_fix();
-  View show_plot();
-  View show_plan();
-  // The plan's sky as a star finder's disc, until a key is typed.
-  void show_sky_disc(const PlanData& plan);
-  void save_svg();
-  void save_pdf();
-  // The sheet written under a name asked, as PDF or SVG, and a notice of it.
-  void save_sheet(bool pdf);
-  void save_gpx();
-  void show_problems();
-  // The day's work: the noon sight.
-  void show_noon();
-  // The daily pages of some days written as PDF.
-  void save_pages();
   // A sight of an unknown body typed in N: identified at its DR, the
   // bodies it fits shown, one of several picked or none; logged (as the
   // body picked, or "?"). The notice, or nothing when the navigator went
@@ -144,17 +119,10 @@ class FixSession {
   // A picked sight of the log's unknown ones, with the body picked, in
   // line order among the sights.
   void add_picked(const LoggedSight& unknown, const std::string& body);
-  // The latitude by Polaris from a sight typed in (O).
-  void show_polaris();
-  // The time from a lunar distance typed in (X).
-  void show_lunar();
   // R: the run of shots the selected sight is one of, fitted; Enter logs
   // its one sight as a new line.
   void show_shot_run();
   [[noreturn]] void finish();
-
-  // A logged sight's working on one screen, until a key is typed.
-  void show_working(const LoggedSight& sight);
 };
 
 // The dialogue as main and the tests run it.

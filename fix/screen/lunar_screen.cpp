@@ -12,19 +12,20 @@
 #include "fix/almanac/precise/precise_almanac.hpp"
 #include "fix/command/lunar_command.hpp"
 #include "fix/days_work/lunar_distance.hpp"
-#include "fix/screen/fix_session.hpp"
+#include "fix/screen/lunar_screen.hpp"
+#include "fix/screen/screen_text.hpp"
 #include "fix/text/angle_reader.hpp"
 #include "fix/text/value_readers.hpp"
 
 namespace orbfix {
 
-void FixSession::show_lunar() {
+void show_lunar(ScreenDialogue& io, const SessionLog& log) {
   io.draw_frame("The time from a lunar distance  (Esc on an empty answer: back a question)", entry_help);
-  const LoggedSight* latest = latest_sight(sight_log);
+  const LoggedSight* latest = latest_sight(log);
   const precise::PreciseAlmanac precise_almanac;
   LunarObservation o;
   // A time alone is the one nearest the latest sight.
-  const std::optional<UtcTime> near = latest_time(sight_log.sights);
+  const std::optional<UtcTime> near = latest_time(log.sights);
   DrEntry dr;
   std::vector<Question> questions{
       {3, [&near] { return "Time of the distance by the watch (" + date_example(near) + "T19:30:00)"; },
@@ -56,7 +57,7 @@ void FixSession::show_lunar() {
        [&](const std::string& a) { o.distance_deg = *read_angle(a, AngleKind::arc).degrees; }},
   };
   dr_questions(
-      questions, 11, [this] { return latest_dr(sight_log); }, dr);
+      questions, 11, [&log] { return latest_dr(log); }, dr);
   if (!io.ask_all(questions)) return;
   o.lat_n = dr.lat_n;
   o.lon_w = dr.lon_w;

@@ -12,14 +12,17 @@
 #include "fix/command/noon_report.hpp"
 #include "fix/ground/almanac.hpp"
 #include "fix/model/date_and_moment.hpp"
-#include "fix/screen/fix_session.hpp"
+#include "fix/screen/noon_screen.hpp"
+#include "fix/screen/screen_text.hpp"
+#include "fix/text/value_readers.hpp"
 
 namespace orbfix {
 
-void FixSession::show_noon() {
+void show_noon(ScreenDialogue& io, const SessionLog& log, const SessionRun& run) {
+  orb::Console& con = io.console();
   io.draw_frame("Noon: local apparent noon and the noon position from the Sun", entry_help);
   const LoggedSight* latest_sun = nullptr;
-  for (const LoggedSight& s : sight_log.sights) {
+  for (const LoggedSight& s : log.sights) {
     if (s.obs.body == "SUN" && (latest_sun == nullptr || seconds_between(latest_sun->obs.utc, s.obs.utc) >= 0)) {
       latest_sun = &s;
     }
@@ -29,11 +32,11 @@ void FixSession::show_noon() {
                                         format_utc(whole_second(latest_sun->obs.utc)) + ", at its DR"
                                   : std::string("No Sun sight in the log: type the day and the DR"));
   con.locate(4, 2);
-  con.print(run_text(ship_run));
+  con.print(run_text(run));
   std::string typed;
   DrEntry dr;
   std::vector<Question> questions{
-      {6, [this] { return "Date, UTC (" + date_example(latest_time(sight_log.sights)) + ")"; },
+      {6, [&log] { return "Date, UTC (" + date_example(latest_time(log.sights)) + ")"; },
        [](const std::string& a) {
          if (a.empty()) return std::string();
          const auto d = parse_page_date(a);
@@ -45,7 +48,7 @@ void FixSession::show_noon() {
   };
   // A typed day asks the DR too; the latest Sun sight's day has its own.
   dr_questions(
-      questions, 8, [this] { return latest_dr(sight_log); }, dr);
+      questions, 8, [&log] { return latest_dr(log); }, dr);
   for (std::size_t i = 1; i < questions.size(); ++i) questions[i].left_out = [&typed] { return typed.empty(); };
   if (!io.ask_all(questions)) return;
   if (typed.empty() && latest_sun == nullptr) {
@@ -61,9 +64,9 @@ void FixSession::show_noon() {
   if (!typed.empty()) day = NoonDay{*parse_page_date(typed), Position{dr.lat_n, dr.lon_w}};
   const precise::PreciseAlmanac precise_almanac;
   const std::optional<NoonResult> noon =
-      noon_of_day(precise_almanac, day, ShipRun{ship_run.course_deg, ship_run.speed_kn}, sight_log.sights, 0.0);
+      noon_of_day(precise_almanac, day, ShipRun{run.course_deg, run.speed_kn}, log.sights, 0.0);
   if (!noon) return;  // only without a date and a Sun sight, answered above
-  std::vector<std::string> lines = noon_lines(*noon, sight_log.sights, "\xC2\xB0");
+  std::vector<std::string> lines = noon_lines(*noon, log.sights, "\xC2\xB0");
   const std::string head = lines.front();
   lines.erase(lines.begin());
   io.show_day_lines(head, lines);

@@ -9,15 +9,17 @@
 #include "fix/command/pages_command.hpp"
 #include "fix/ground/almanac.hpp"
 #include "fix/model/date_and_moment.hpp"
-#include "fix/screen/fix_session.hpp"
 #include "fix/screen/page_screen.hpp"
+#include "fix/screen/pages_screen.hpp"
+#include "fix/screen/screen_text.hpp"
 #include "fix/text/number_reader.hpp"
 
 namespace orbfix {
 
-void FixSession::save_pages() {
+void save_pages(ScreenDialogue& io, const SessionLog& log, WrittenNames& written) {
+  orb::Console& con = io.console();
   io.draw_frame("The printed almanac: daily pages, three days to a spread, as A4 PDF", entry_help);
-  const LoggedSight* latest = latest_sight(sight_log);
+  const LoggedSight* latest = latest_sight(log);
   const UtcTime fallback = latest != nullptr ? latest->obs.utc : utc_now();
   con.locate(3, 2);
   con.print("Empty date: " + date_text(fallback) + (latest != nullptr ? " (latest sight)" : " (today)"));
@@ -25,7 +27,7 @@ void FixSession::save_pages() {
   int days = 3;
   std::string file;
   const std::vector<Question> questions{
-      {5, [this] { return "First day, UTC (" + date_example(latest_time(sight_log.sights)) + ")"; }, page_date_refusal,
+      {5, [&log] { return "First day, UTC (" + date_example(latest_time(log.sights)) + ")"; }, page_date_refusal,
        [&](const std::string& a) { first = a.empty() ? fallback : *parse_page_date(a); }},
       {7, [] { return std::string("Days [3]"); },
        [&first](const std::string& a) {
@@ -36,7 +38,7 @@ void FixSession::save_pages() {
          return why ? screen_text(*why) : std::string();
        },
        [&days](const std::string& a) { days = a.empty() ? 3 : *whole_number(a); }},
-      {9, [this] { return "File [" + written.pages + "]"; }, [](const std::string&) { return std::string(); },
+      {9, [&written] { return "File [" + written.pages + "]"; }, [](const std::string&) { return std::string(); },
        [&file](const std::string& a) { file = a; }},
   };
   // Esc from the first question: back to the list, nothing written.
@@ -45,7 +47,7 @@ void FixSession::save_pages() {
   con.locate(11, 2);
   con.print("Drawing " + std::to_string(days) + (days == 1 ? " day" : " days") + "...");
   std::string error;
-  if (write_almanac_pages(first, days, 0.0, written.pages, sight_log.path, error)) {
+  if (write_almanac_pages(first, days, 0.0, written.pages, log.path, error)) {
     io.tell(std::to_string(days) + (days == 1 ? " day" : " days") + " from " + date_text(first) + " written to " +
             written.pages);
   } else {

@@ -15,21 +15,35 @@
 #include "common/cp437.hpp"
 #include "fix/almanac/precise/precise_almanac.hpp"
 #include "fix/almanac/precise/time_scales.hpp"
+#include "fix/command/sky_disc_text.hpp"
 #include "fix/days_work/sight_planner.hpp"
 #include "fix/ground/almanac.hpp"
 #include "fix/model/date_and_moment.hpp"
-#include "fix/screen/fix_session.hpp"
 #include "fix/screen/key_table.hpp"
+#include "fix/screen/plan_screen.hpp"
 #include "fix/screen/plan_view.hpp"
+#include "fix/screen/screen_text.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/value_readers.hpp"
 
 namespace orbfix {
 
-FixSession::View FixSession::show_plan() {
+namespace {
+
+// The plan's sky as a star finder's disc (fix/command/sky_disc_text.hpp),
+// until a key is typed.
+void show_sky_disc(ScreenDialogue& io, const PlanData& plan) {
+  io.show_drawing("STAR FINDER  the sky of the plan, north up", " Any key Back to the plan",
+                  sky_disc_rows(plan, notice_row - 1, orb::screen_columns));
+}
+
+}  // namespace
+
+void show_plan(ScreenDialogue& io, const SessionLog& log) {
+  orb::Console& con = io.console();
   io.draw_frame("The sight planner: the stars and planets above 10\xF8 at a time and place", entry_help);
   // The latest sight by time gives the default moment and DR, and its UT1.
-  const LoggedSight* latest = latest_sight(sight_log);
+  const LoggedSight* latest = latest_sight(log);
   const UtcTime after = latest != nullptr ? latest->obs.utc : utc_now();
   const double dut1_s = latest != nullptr ? latest->obs.dut1_s : 0.0;
   // Hs is preset for the height of eye the latest sight was taken from.
@@ -40,7 +54,7 @@ FixSession::View FixSession::show_plan() {
   std::string typed;
   DrEntry dr;
   // A time alone is the one nearest the latest sight.
-  const std::optional<UtcTime> near = latest_time(sight_log.sights);
+  const std::optional<UtcTime> near = latest_time(log.sights);
   std::vector<Question> questions{
       {5, [&near] { return "Time, UTC (" + time_example(near, "19:30:00") + ")"; },
        [dut1_s, &near](const std::string& a) {
@@ -53,8 +67,8 @@ FixSession::View FixSession::show_plan() {
        [&typed](const std::string& a) { typed = a; }},
   };
   dr_questions(
-      questions, 7, [this] { return latest_dr(sight_log); }, dr);
-  if (!io.ask_all(questions)) return View::list;
+      questions, 7, [&log] { return latest_dr(log); }, dr);
+  if (!io.ask_all(questions)) return;
 
   const precise::PreciseAlmanac precise_almanac;
   PlanData plan;
@@ -66,7 +80,7 @@ FixSession::View FixSession::show_plan() {
       if (!twilight) {
         io.tell("No twilight with the Sun at -9\xF8 here within two days of " + format_utc(whole_second(after)) +
                 ": type a time");
-        return View::list;
+        return;
       }
       when = twilight->utc;
       occasion = twilight->morning ? "morning" : "evening";
@@ -75,12 +89,11 @@ FixSession::View FixSession::show_plan() {
     plan.twilight = occasion;
   } catch (const AlmanacRefusal& e) {
     io.tell(screen_text(e.what()));
-    return View::list;
+    return;
   }
 
   PagedView view = plan_view(plan);
-  while (io.page_through(view, std::string(screen_help("planner")), "D") == 'D') show_sky_disc(plan);
-  return View::list;
+  while (io.page_through(view, std::string(screen_help("planner")), "D") == 'D') show_sky_disc(io, plan);
 }
 
 }  // namespace orbfix

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "common/cp437.hpp"
-#include "fix/screen/fix_session.hpp"
+#include "fix/screen/fix_screen.hpp"
 #include "fix/screen/key_table.hpp"
+#include "fix/screen/screen_text.hpp"
 #include "fix/sheet/sheet_file.hpp"
 #include "fix/sheet/sheet_screen.hpp"
 
@@ -19,7 +20,8 @@ constexpr ScreenArea plot_area{1, 1, notice_row, orb::screen_columns};
 
 }  // namespace
 
-FixSession::View FixSession::show_plot() {
+NextScreen show_plot(ScreenDialogue& io, const FixResult& fix, const std::string& log_path, WrittenNames& written) {
+  orb::Console& con = io.console();
   for (;;) {
     io.draw_frame("", std::string(screen_help("plot")));
     SheetPalette palette;
@@ -35,21 +37,19 @@ FixSession::View FixSession::show_plot() {
     if (key.size() != 1) continue;
     const int c = std::toupper(static_cast<unsigned char>(key[0]));
     if (c == 'S') {
-      save_svg();
+      save_sheet(io, fix, log_path, written, false);
     } else if (c == 'P') {
-      save_pdf();
+      save_sheet(io, fix, log_path, written, true);
     } else if (c == 'F') {
-      return View::fix;
+      return NextScreen::fix;
     } else if (c == 27) {
-      return View::list;
+      return NextScreen::list;
     }
   }
 }
 
-void FixSession::save_svg() { save_sheet(false); }
-void FixSession::save_pdf() { save_sheet(true); }
-
-void FixSession::save_sheet(bool pdf) {
+void save_sheet(ScreenDialogue& io, const FixResult& fix, const std::string& log_path, WrittenNames& written,
+                bool pdf) {
   std::string& last = pdf ? written.pdf : written.svg;
   // Asked above the notice row, so that the longest answer the line input
   // takes ends before the blank row 24.
@@ -60,7 +60,7 @@ void FixSession::save_sheet(bool pdf) {
   const std::string shown = name->empty() ? last : *name;
   // Typed in the code page; the file system's names are UTF-8.
   std::string why;
-  if (write_sheet_file(fix, orb::cp437::text_to_utf8(shown), pdf, sight_log.path, why)) {
+  if (write_sheet_file(fix, orb::cp437::text_to_utf8(shown), pdf, log_path, why)) {
     last = shown;
     io.tell(shown + " written");
   } else {

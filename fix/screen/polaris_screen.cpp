@@ -11,7 +11,8 @@
 #include "fix/command/polaris_text.hpp"
 #include "fix/ground/observation_limits.hpp"
 #include "fix/model/sight_log.hpp"
-#include "fix/screen/fix_session.hpp"
+#include "fix/screen/polaris_screen.hpp"
+#include "fix/screen/screen_text.hpp"
 #include "fix/text/angle_reader.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/number_reader.hpp"
@@ -19,12 +20,12 @@
 
 namespace orbfix {
 
-void FixSession::show_polaris() {
+void show_polaris(ScreenDialogue& io, const SessionLog& log) {
   io.draw_frame("The latitude by Polaris  (Esc on an empty answer: back a question)", entry_help);
-  const LoggedSight* latest = latest_sight(sight_log);
+  const LoggedSight* latest = latest_sight(log);
   const precise::PreciseAlmanac precise_almanac;
   // A time alone is the one nearest the latest sight.
-  const std::optional<UtcTime> near = latest_time(sight_log.sights);
+  const std::optional<UtcTime> near = latest_time(log.sights);
   const Observation before = latest != nullptr ? latest->obs : Observation{};
   Observation o;
   o.body = "POLARIS";
@@ -68,7 +69,7 @@ void FixSession::show_polaris() {
        [&](const std::string& a) { o.hs_deg = *read_angle(a, AngleKind::arc).degrees; }},
   };
   dr_questions(
-      questions, 11, [this] { return latest_dr(sight_log); }, dr);
+      questions, 11, [&log] { return latest_dr(log); }, dr);
   if (!io.ask_all(questions)) return;
   const PolarisLatitude p = polaris_latitude(precise_almanac, o, dr.lat_n, dr.lon_w);
   if (!p.refusal.empty()) {

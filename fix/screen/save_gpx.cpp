@@ -2,11 +2,12 @@
 // under a name the navigator gives.
 #include "common/cp437.hpp"
 #include "fix/command/gpx.hpp"
-#include "fix/screen/fix_session.hpp"
+#include "fix/screen/fix_screen.hpp"
+#include "fix/screen/screen_text.hpp"
 
 namespace orbfix {
 
-void FixSession::save_gpx() {
+void save_gpx(ScreenDialogue& io, const FixResult& fix, const std::string& log_path, WrittenNames& written) {
   // Asked above the notice row, as the SVG's name is.
   // Esc on the empty name: back, nothing written.
   const auto name = io.ask_or_leave(list_bottom, "GPX file name [" + written.gpx + "]",
@@ -15,7 +16,7 @@ void FixSession::save_gpx() {
   const std::string shown = name->empty() ? written.gpx : *name;
   // Typed in the code page; the file system's names are UTF-8.
   std::string why;
-  if (write_gpx(orb::cp437::text_to_utf8(shown), fix, sight_log.path, why)) {
+  if (write_gpx(orb::cp437::text_to_utf8(shown), fix, log_path, why)) {
     written.gpx = shown;
     io.tell(shown + " written");
   } else {

@@ -10,23 +10,16 @@
 
 #include "common/sight_log_writer.hpp"
 #include "fix/almanac/catalogue_bodies.hpp"
-#include "fix/command/working_text.hpp"
 #include "fix/model/log_entry.hpp"
 #include "fix/model/sight_doubts.hpp"
 #include "fix/model/sight_reduction.hpp"
-#include "fix/model/sight_working.hpp"
 #include "fix/model/unknown_body.hpp"
 #include "fix/screen/fix_session.hpp"
 #include "fix/screen/sight_form.hpp"
+#include "fix/screen/working_screen.hpp"
 #include "fix/text/angle_text.hpp"
 
 namespace orbfix {
-
-namespace {
-
-constexpr const char* working_help = " Any key Back to the list";
-
-}  // namespace
 
 void FixSession::enter_sight() {
   io.draw_frame("A new sight  (Esc on an empty answer: the question before)", entry_help);
@@ -113,7 +106,7 @@ void FixSession::log_new_sight(const LoggedSight& s, const SightAtDr& r, const s
   if (const auto note = horizon_reading_note(s.obs.horizon, s.obs.hs_deg)) told += "; " + screen_text(*note);
   io.tell(told);
   for (const LoggedSight& logged : sight_log.sights) {
-    if (logged.line == appended.line) show_working(logged);
+    if (logged.line == appended.line) show_working(io, logged, *almanac);
   }
 }
 
@@ -146,21 +139,6 @@ std::optional<std::string> FixSession::log_unknown_body(LoggedSight s, const std
   s.line = appended.line;
   return "Line " + std::to_string(appended.line) + " logged, the unknown body: " +
          screen_text(identify_body(*almanac, s, Position{s.lat_n, s.lon_w}, false).text);
-}
-
-void FixSession::show_working(const LoggedSight& s) {
-  io.draw_frame("The working of line " + std::to_string(s.line), working_help);
-  const SightWorking w = sight_working(s.obs, s.lat_n, s.lon_w, *almanac);
-  const std::vector<std::string> lines = working_lines(w, std::string(almanac->name()) + " almanac");
-  // Each line whole, a long one wrapped under a hanging indent.
-  int row = 3;
-  for (const std::string& line : lines) {
-    const std::string shown = screen_text(line);
-    const std::size_t own = std::min(shown.find_first_not_of(' '), shown.size());
-    row = io.show_wrapped(row, shown, notice_row, own + 2);
-  }
-  con.locate(help_row, 1);
-  con.key_wait();
 }
 
 }  // namespace orbfix

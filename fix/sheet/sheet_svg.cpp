@@ -17,9 +17,8 @@
 #include "fix/sheet/sheet_layout.hpp"
 #include "fix/sheet/sheet_legend.hpp"
 #include "fix/sheet/sheet_text.hpp"
-#include "fix/sheet/svg_palette.hpp"
+#include "fix/sheet/svg_elements.hpp"
 #include "fix/text/angle_text.hpp"
-#include "fix/text/xml_text.hpp"
 
 namespace orbfix {
 namespace {
@@ -77,16 +76,14 @@ struct Page {
 
   void line(double x1, double y1, double x2, double y2, std::string_view stroke, double width,
             const std::string& attrs = {}) {
-    svg += "<line x1=\"" + n(x1) + "\" y1=\"" + n(y1) + "\" x2=\"" + n(x2) + "\" y2=\"" + n(y2) + "\" stroke=\"" +
-           std::string(stroke) + "\" stroke-width=\"" + n(width) + "\"" + attrs + "/>\n";
+    svg += svg_line(x1, y1, x2, y2, stroke, width, attrs);
   }
   void sheet_line(const SheetSegment& s, std::string_view stroke, double width, const std::string& attrs = {}) {
     line(px(s.a.x), py(s.a.y), px(s.b.x), py(s.b.y), stroke, width, attrs);
   }
   void text(double x, double y, std::string_view content, double size, std::string_view fill,
             const std::string& attrs = {}) {
-    svg += "<text x=\"" + n(x) + "\" y=\"" + n(y) + "\" font-family=\"" + std::string(font) + "\" font-size=\"" +
-           n(size) + "\" fill=\"" + std::string(fill) + "\"" + attrs + ">" + xml_text(content) + "</text>\n";
+    svg += svg_text(x, y, content, size, fill, attrs);
   }
 };
 

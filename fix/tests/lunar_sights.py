@@ -22,7 +22,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "almanac", "precise", "tests"))
-from system_ephem import ephem, observer_at  # noqa: E402
+from system_ephem import apparent_altitude, ephem, observer_at  # noqa: E402
 
 TEMP_C, PRESSURE_HPA = 12.0, 1015.0
 IE_MIN = 0.8
@@ -43,16 +43,8 @@ CASES = [
 ]
 
 
-def bennett_deg(apparent_deg):
-    r = 1.0 / math.tan(math.radians(apparent_deg + 7.31 / (apparent_deg + 4.4)))
-    return r * (PRESSURE_HPA / 1010.0) * (283.0 / (273.0 + TEMP_C)) / 60.0
-
-
 def apparent_from_airless(h):
-    ha = h
-    for _ in range(50):
-        ha = h + bennett_deg(ha)
-    return ha
+    return apparent_altitude(h, TEMP_C, PRESSURE_HPA, steps=50)
 
 
 def unit(alt, az):

@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "almanac", "precise", "tests"))
-from system_ephem import ephem, observer_at  # noqa: E402
+from system_ephem import apparent_altitude, ephem, observer_at  # noqa: E402
 
 TEMP_C, PRESSURE_HPA = 15.0, 1020.0
 EYE_FT, IE_MIN = 16.0, -1.2  # off the arc: the reading is 1.2' too low
@@ -37,16 +37,8 @@ CASES = [
 ]
 
 
-def bennett_minutes(apparent_deg):
-    r = 1.0 / math.tan(math.radians(apparent_deg + 7.31 / (apparent_deg + 4.4)))
-    return r * (PRESSURE_HPA / 1010.0) * (283.0 / (273.0 + TEMP_C))
-
-
 def apparent_from_true(true_deg):
-    ha = true_deg
-    for _ in range(50):
-        ha = true_deg + bennett_minutes(ha) / 60.0
-    return ha
+    return apparent_altitude(true_deg, TEMP_C, PRESSURE_HPA, steps=50)
 
 
 def main():

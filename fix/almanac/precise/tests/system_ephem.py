@@ -130,6 +130,17 @@ def bennett_min(ha, temp_c=10.0, pressure_hpa=1010.0):
     return standard * (pressure_hpa / 1010.0) * (283.0 / (273.0 + temp_c))
 
 
+def apparent_altitude(airless, temp_c=10.0, pressure_hpa=1010.0, steps=30):
+    """The apparent altitude Ha, degrees, that the air lifts a body of
+    airless altitude `airless` (degrees) to: Ha - R(Ha) = airless, R
+    bennett_min at temp_c and pressure_hpa, by `steps` of fixed-point
+    iteration from Ha = airless."""
+    ha = airless
+    for _ in range(steps):
+        ha = airless + bennett_min(ha, temp_c, pressure_hpa) / 60.0
+    return ha
+
+
 def lambert_photocentre_ratio(phase_angle):
     """The offset of a Lambert sphere's centre of light from its centre, over
     its radius, toward the Sun, at phase angle `phase_angle` (radians):
@@ -168,8 +179,8 @@ def sextant_altitude(name, when, lat_n, lon_w, limb, eye_ft, ie_min=0.0, temp_c=
     altitude above the plane square to its ellipsoid's normal); the lower
     limb ("L") the centre less PyEphem's apparent radius for this observer,
     the upper ("U") plus it, any other limb the centre; the apparent
-    altitude Ha with Ha - R(Ha) = that, found by iteration, R bennett_min
-    at temp_c and pressure_hpa; then Hs = Ha + 0.97' sqrt(eye_ft) + IE.
+    altitude Ha with Ha - R(Ha) = that (apparent_altitude, R bennett_min
+    at temp_c and pressure_hpa); then Hs = Ha + 0.97' sqrt(eye_ft) + IE.
     Venus and Mars are taken at their centre of light (centre_of_light_alt)."""
     target = reference_body(name)
     observer = observer_at(lat_n, lon_w, when)
@@ -179,9 +190,7 @@ def sextant_altitude(name, when, lat_n, lon_w, limb, eye_ft, ie_min=0.0, temp_c=
         centre = centre_of_light_alt(target, observer)
     semi_diameter = math.degrees(target.radius)
     airless = centre - semi_diameter if limb == "L" else centre + semi_diameter if limb == "U" else centre
-    ha = airless
-    for _ in range(30):
-        ha = airless + bennett_min(ha, temp_c, pressure_hpa) / 60.0
+    ha = apparent_altitude(airless, temp_c, pressure_hpa)
     return ha + (0.97 * math.sqrt(eye_ft) + ie_min) / 60.0, centre
 
 
