@@ -11,6 +11,7 @@
 #include "fix/screen/pages_screen.hpp"
 #include "fix/screen/plan_screen.hpp"
 #include "fix/screen/polaris_screen.hpp"
+#include "fix/screen/run_and_time_entry.hpp"
 #include "fix/screen/sight_list_view.hpp"
 #include "fix/screen/working_screen.hpp"
 
@@ -256,8 +257,12 @@ void FixSession::run() {
     if (key.size() != 1) continue;
     switch (std::toupper(static_cast<unsigned char>(key[0]))) {
       case ' ': toggle_use(); break;
-      case 'C': enter_run(); break;
-      case 'T': enter_fix_time(); break;
+      case 'C':
+        if (enter_run(io, ship_run)) remember();
+        break;
+      case 'T':
+        if (enter_fix_time(io, sight_log, ship_run, *almanac)) remember();
+        break;
       case 'N': enter_sight(); break;
       case 'W':
         if (sight_log.sights.empty()) {

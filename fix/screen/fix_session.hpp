@@ -92,9 +92,6 @@ class FixSession {
   // A foreign or damaged file is named in the notice and left alone.
   void remember();
   void offer_remembered();
-  void enter_run();
-  // The heading and the speed through the water asked below the run.
-  void enter_fix_time();
   void enter_sight();
   // A typed sight's doubts (fix/model/sight_doubts.hpp) shown, and "Log it
   // anyway?" asked when there are any: true to log it (at once when there
