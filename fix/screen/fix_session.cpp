@@ -12,6 +12,7 @@
 #include "fix/screen/plan_screen.hpp"
 #include "fix/screen/polaris_screen.hpp"
 #include "fix/screen/run_and_time_entry.hpp"
+#include "fix/screen/shot_run_screen.hpp"
 #include "fix/screen/sight_list_view.hpp"
 #include "fix/screen/working_screen.hpp"
 
@@ -291,7 +292,9 @@ void FixSession::run() {
       case 'A': show_amplitude(io, sight_log); break;
       case 'G': show_page(io, sight_log); break;
       case 'Y': save_pages(io, sight_log, written); break;
-      case 'R': show_shot_run(); break;
+      case 'R':
+        if (const auto line = show_shot_run(io, sight_log, selection, ship_run, *almanac)) read_log_at(*line);
+        break;
       case 'H': show_history(io, sight_log, *almanac); break;
       case 'O': show_polaris(io, sight_log); break;
       case 'X': show_lunar(io, sight_log); break;

@@ -43,9 +43,6 @@
 
 namespace orbfix {
 
-// The notice of W and R when there is no sight to work.
-inline constexpr const char* nothing_to_work_text = "There is no sight to work: N types one in";
-
 // The text the first screen shows when the working directory holds no log.
 inline constexpr const char* no_log_text = "No sight log here: N types in a new sight";
 
@@ -116,9 +113,6 @@ class FixSession {
   // A picked sight of the log's unknown ones, with the body picked, in
   // line order among the sights.
   void add_picked(const LoggedSight& unknown, const std::string& body);
-  // R: the run of shots the selected sight is one of, fitted; Enter logs
-  // its one sight as a new line.
-  void show_shot_run();
   [[noreturn]] void finish();
 };
 
