@@ -14,6 +14,7 @@
 #include "fix/screen/run_and_time_entry.hpp"
 #include "fix/screen/shot_run_screen.hpp"
 #include "fix/screen/sight_list_view.hpp"
+#include "fix/screen/unknown_pick.hpp"
 #include "fix/screen/working_screen.hpp"
 
 #include <unistd.h>
@@ -77,7 +78,7 @@ void FixSession::read_log() {
                           std::any_of(i.candidates.begin(), i.candidates.end(),
                                       [&pick](const BodyFit& f) { return f.body == pick->second; });
         if (fits) {
-          add_picked(u, pick->second);
+          add_picked(sight_log.sights, u, pick->second);
           continue;
         }
         sight_log.problems.push_back(std::filesystem::path(sight_log.path).filename().string() + " " + i.text);
@@ -214,6 +215,13 @@ void FixSession::move_bar(int step) {
     selection.first_shown = selection.selected - list_rows + 1;
 }
 
+void FixSession::pick_bodies() {
+  const std::map<int, std::string> picked = pick_unknown_bodies(io, sight_log);
+  if (picked.empty()) return;
+  for (const auto& [line, body] : picked) sight_log.picked_bodies[line] = body;
+  read_log();
+}
+
 void FixSession::toggle_use() {
   if (sight_log.sights.empty()) return;
   const int line = sight_log.sights[selection.selected].line;
@@ -285,7 +293,7 @@ void FixSession::run() {
       case 'B':
         if (sight_log.problems.empty() && sight_log.undecided.empty()) io.tell("No line of the log is left out");
         if (!sight_log.problems.empty()) show_left_out(io, sight_log);
-        if (!sight_log.undecided.empty()) pick_unknown_bodies();
+        if (!sight_log.undecided.empty()) pick_bodies();
         break;
       case 'M': show_noon(io, sight_log, ship_run); break;
       case 'K': show_compass(io, sight_log); break;

@@ -83,6 +83,9 @@ class FixSession {
   void draw_run_line();
   void move_bar(int step);
   void toggle_use();
+  // The bodies of the log's undecided unknown sights picked, and the log
+  // read again with them.
+  void pick_bodies();
   // The run, the sights taken out and the fix time written beside the log
   // (a notice when they cannot be); and, at the start, those of the last
   // session offered again: Enter keeps them, any other key starts afresh.
@@ -104,15 +107,6 @@ class FixSession {
   // body picked, or "?"). The notice, or nothing when the navigator went
   // back (Esc at the pick).
   std::optional<std::string> log_unknown_body(LoggedSight s, const std::string& hs_text);
-  // Which of the bodies `id` lists was seen, asked on `row`: the body, ""
-  // when the navigator leaves it unknown, nothing on Esc.
-  std::optional<std::string> ask_which_body(int row, const std::string& prompt, const Identification& id);
-  // Each of the log's unknown sights that several bodies fit, on its own
-  // screen: the body picked is used as that sight's for the session.
-  void pick_unknown_bodies();
-  // A picked sight of the log's unknown ones, with the body picked, in
-  // line order among the sights.
-  void add_picked(const LoggedSight& unknown, const std::string& body);
   [[noreturn]] void finish();
 };
 

@@ -16,6 +16,7 @@
 #include "fix/model/unknown_body.hpp"
 #include "fix/screen/fix_session.hpp"
 #include "fix/screen/sight_form.hpp"
+#include "fix/screen/unknown_pick.hpp"
 #include "fix/screen/working_screen.hpp"
 #include "fix/text/angle_text.hpp"
 
@@ -117,7 +118,7 @@ std::optional<std::string> FixSession::log_unknown_body(LoggedSight s, const std
   int row = 16;
   row = io.show_wrapped(row, screen_text(id.text), notice_row - 2);
   if (id.candidates.size() > 1) {
-    const auto pick = ask_which_body(row, "Which body was it? (empty: log it unknown)", id);
+    const auto pick = ask_which_body(io, row, "Which body was it? (empty: log it unknown)", id);
     for (int r = 16; r <= row; ++r) io.clear_row(r);
     if (!pick) return std::nullopt;
     if (!pick->empty()) {
