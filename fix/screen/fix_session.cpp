@@ -11,6 +11,7 @@
 #include "fix/screen/pages_screen.hpp"
 #include "fix/screen/plan_screen.hpp"
 #include "fix/screen/polaris_screen.hpp"
+#include "fix/screen/remembered_session.hpp"
 #include "fix/screen/run_and_time_entry.hpp"
 #include "fix/screen/shot_run_screen.hpp"
 #include "fix/screen/sight_list_view.hpp"
@@ -220,6 +221,16 @@ void FixSession::pick_bodies() {
   if (picked.empty()) return;
   for (const auto& [line, body] : picked) sight_log.picked_bodies[line] = body;
   read_log();
+}
+
+void FixSession::remember() { remember_session(io, sight_log.path, ship_run, selection); }
+
+void FixSession::offer_remembered() {
+  const std::optional<SessionMemory> m = remembered_offer(io, sight_log.path, ship_run);
+  if (!m) return;
+  draw_list();
+  const orb::KeyText key = con.key_wait();
+  if (key == "\r") take_remembered(*m, ship_run, selection);
 }
 
 void FixSession::toggle_use() {
