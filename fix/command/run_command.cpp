@@ -95,29 +95,133 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
 
 namespace {
 
-int run_parsed(const Command& c, std::ostream& out, std::ostream& err, std::istream& in) {
-  switch (c.kind) {
-    case Command::Kind::interactive:
-      // On a terminal main runs the program on the screen instead.
-      err << "ORBFIX: no command given, and no terminal for the program on the screen\n" << usage_hint << "\n";
-      return 2;
-    case Command::Kind::help:
-      out << "ORBFIX: the position from several sights of the sight log.\n" << usage_text << help_text;
-      return 0;
-    case Command::Kind::version: out << "ORBFIX (orbsuite) " << orb::suite_version() << "\n"; return 0;
-    case Command::Kind::page: return run_page(c, out, err);
-    case Command::Kind::noon: return run_noon(c, out, err);
-    case Command::Kind::compass: return run_compass(c, out, err);
-    case Command::Kind::amplitude: return run_amplitude(c, out, err);
-    case Command::Kind::pages: return run_pages(c, out, err);
-    case Command::Kind::plan: return run_plan(c, out, err);
-    case Command::Kind::history: return run_history(c, out, err);
-    case Command::Kind::polaris: return run_polaris(c, out, err);
-    case Command::Kind::lunar: return run_lunar(c, out, err);
-    case Command::Kind::place:
-    case Command::Kind::report: break;
+// The unknown bodies among the log's: those --sights names, or those within
+// an hour of the latest known sight (any with --all).
+std::vector<LoggedSight> chosen_unknown(const std::vector<LoggedSight>& unknown, const Command& c,
+                                        const std::optional<UtcTime>& latest_known) {
+  std::vector<LoggedSight> chosen;
+  for (const LoggedSight& u : unknown) {
+    const bool in_list = c.sights.empty()
+                             ? c.all || !latest_known || std::fabs(seconds_between(*latest_known, u.obs.utc)) <= 3600
+                             : std::any_of(c.sights.begin(), c.sights.end(),
+                                           [&](const LineRange& r) { return u.line >= r.first && u.line <= r.last; });
+    if (in_list) chosen.push_back(u);
   }
-  if (c.kind == Command::Kind::place) return run_place_command(c, in, out, err);
+  return chosen;
+}
+
+void say_no_usable_sight(const std::string& log, const std::vector<std::string>& problems, std::ostream& err) {
+  err << "ORBFIX: " << log << ": no usable sight";
+  if (!problems.empty()) err << " (" << problems.size() << " lines left out; first: " << problems.front() << ")";
+  err << "\n";
+}
+
+// The report's warnings in the order it prints them: the log's problems, the
+// bodies identified, the selection's, the logged sights' doubts, the runs',
+// then the fix's own.
+void gather_warnings(FixResult& fix, const std::vector<std::string>& problems,
+                     const std::vector<Identification>& identifications,
+                     const std::vector<std::string>& selection_warnings, const std::vector<std::string>& doubts,
+                     const std::vector<ShotRunResult>& runs, const std::string& log) {
+  std::vector<std::string> warnings = problems;
+  for (const Identification& i : identifications) {
+    warnings.push_back(log + " " + i.text);
+    fix.identified.push_back(i);
+  }
+  warnings.insert(warnings.end(), selection_warnings.begin(), selection_warnings.end());
+  warnings.insert(warnings.end(), doubts.begin(), doubts.end());
+  for (const ShotRunResult& r : runs) {
+    warnings.insert(warnings.end(), r.warnings.begin(), r.warnings.end());
+    fix.runs.push_back(run_summary(r));
+  }
+  warnings.insert(warnings.end(), fix.warnings.begin(), fix.warnings.end());
+  fix.warnings = std::move(warnings);
+}
+
+// The sheet's files, then the chart's: each written whole or to standard
+// output ("-" or /dev/stdout) in place of the report; 2 when one could not be.
+int write_sheets_and_gpx(const Command& c, const FixResult& fix, std::ostream& out, std::ostream& err) {
+  int status = 0;
+  for (const auto& [path, pdf] : {std::pair{c.svg, false}, std::pair{c.pdf, true}}) {
+    std::string why;
+    if (!path) continue;
+    if (to_standard_output(path)) {
+      if (const auto bytes = sheet_bytes(fix, pdf, why)) {
+        out << *bytes;
+        continue;
+      }
+    } else if (write_sheet_file(fix, *path, pdf, c.log, why)) {
+      continue;
+    }
+    err << "ORBFIX: " << *path << ": the sheet could not be written: " << why << "\n";
+    status = 2;
+  }
+  if (to_standard_output(c.gpx)) {
+    out << gpx_document(fix);
+  } else if (std::string why; c.gpx && !write_gpx(*c.gpx, fix, c.log, why)) {
+    err << "ORBFIX: " << *c.gpx << ": the GPX file could not be written: " << why << "\n";
+    status = 2;
+  }
+  return status;
+}
+
+// The fix's NMEA sentences, printed (--nmea) or sent once (--nmea-udp);
+// `repeated` gets those --every sends again. 2 when none could go.
+int send_nmea(const Command& c, const FixResult& fix, std::ostream& out, std::ostream& err, std::string& repeated) {
+  const std::string sentences = nmea_fix_sentences(fix);
+  if (sentences.empty()) {
+    err << "ORBFIX: no fix, so no NMEA sentence\n";
+    return 2;
+  }
+  if (c.nmea) {
+    out << sentences;
+  } else if (const auto why = send_udp_datagram(*c.nmea_udp, sentences)) {
+    err << "ORBFIX: --nmea-udp: " << *why << "\n";
+    return 2;
+  } else if (c.every_s) {
+    repeated = sentences;
+  }
+  return 0;
+}
+
+// Each Polaris sight's latitude, by the tables and exactly, from its DR.
+void add_polaris_latitudes(FixResult& fix, const std::vector<LoggedSight>& sights, const Almanac& almanac) {
+  for (const LoggedSight& s : sights) {
+    if (s.obs.body != "POLARIS") continue;
+    try {
+      const PolarisLatitude p = polaris_latitude(almanac, s.obs, s.lat_n, s.lon_w);
+      fix.polaris.push_back(
+          {s.line, p.table.lat_n, p.lat_exact, p.table.a0_min, p.table.a1_min, p.table.a2_min, p.refusal});
+    } catch (const AlmanacRefusal& e) {
+      fix.polaris.push_back({s.line, 0, 0, 0, 0, 0, e.what()});
+    }
+  }
+}
+
+// The report, text or JSON, each sight's working made as the report writes
+// it (never all held).
+void write_report(const Command& c, const FixResult& fix, const std::vector<LoggedSight>& sights,
+                  const Almanac& almanac, std::ostream& out) {
+  std::vector<std::size_t> by_line(sights.size());
+  std::iota(by_line.begin(), by_line.end(), std::size_t{0});
+  std::sort(by_line.begin(), by_line.end(),
+            [&](std::size_t a, std::size_t b) { return sights[a].line < sights[b].line; });
+  const SightWorkingOf working_of = [&](int line) -> std::optional<SightWorking> {
+    const auto found = std::lower_bound(by_line.begin(), by_line.end(), line,
+                                        [&](std::size_t i, int l) { return sights[i].line < l; });
+    if (found == by_line.end() || sights[*found].line != line) return std::nullopt;
+    const LoggedSight& s = sights[*found];
+    return sight_working(s.obs, s.lat_n, s.lon_w, almanac);
+  };
+  if (c.json) {
+    write_json_report(out, fix, working_of);
+  } else {
+    out << text_report(fix);
+    if (c.working) write_working_report(out, fix, working_of);
+  }
+}
+
+int run_report(const Command& c, std::ostream& out, std::ostream& err) {
   const auto almanac = make_almanac(c.almanac.empty() ? default_almanac_name() : c.almanac);
   SightLogRead read = read_sight_log(c.log, *almanac);
   if (!read.log) {
@@ -137,24 +241,10 @@ int run_parsed(const Command& c, std::ostream& out, std::ostream& err, std::istr
   std::vector<LoggedSight> sights =
       shared ? std::move(read.log->sights) : select_sights(*read.log, c, selection_warnings);
   const std::vector<LoggedSight>& log_sights = shared ? sights : read.log->sights;
-  // The unknown bodies among the sights chosen: those --sights names, or
-  // those within an hour of the latest sight (any with --all).
-  std::vector<LoggedSight> unknown;
-  const std::optional<UtcTime> latest_known = latest_time(sights);
-  for (const LoggedSight& u : read.log->unknown) {
-    bool chosen = false;
-    for (const LineRange& r : c.sights) chosen = chosen || (u.line >= r.first && u.line <= r.last);
-    if (c.sights.empty()) {
-      chosen = c.all || !latest_known || std::fabs(seconds_between(*latest_known, u.obs.utc)) <= 3600;
-    }
-    if (chosen) unknown.push_back(u);
-  }
+  std::vector<LoggedSight> unknown = chosen_unknown(read.log->unknown, c, latest_time(sights));
   give_line_defaults(unknown, c.dut1_s, c.personal_error_min);
   if (sights.empty() && unknown.empty()) {
-    err << "ORBFIX: " << c.log << ": no usable sight";
-    if (!read.log->problems.empty())
-      err << " (" << read.log->problems.size() << " lines left out; first: " << read.log->problems.front() << ")";
-    err << "\n";
+    say_no_usable_sight(c.log, read.log->problems, err);
     return 2;
   }
   std::optional<UtcTime> at = c.at;
@@ -190,96 +280,23 @@ int run_parsed(const Command& c, std::ostream& out, std::ostream& err, std::istr
     err << "ORBFIX: " << e.what() << "\n";
     return 2;
   }
-  std::vector<std::string> warnings = read.log->problems;
-  for (const Identification& i : identifications) {
-    warnings.push_back(c.log + " " + i.text);
-    fix.identified.push_back(i);
-  }
-  warnings.insert(warnings.end(), selection_warnings.begin(), selection_warnings.end());
-  const std::vector<std::string> doubts = logged_sight_doubts(sights, *almanac, catalogue_bodies(), c.log);
-  warnings.insert(warnings.end(), doubts.begin(), doubts.end());
-  for (const ShotRunResult& r : runs) {
-    warnings.insert(warnings.end(), r.warnings.begin(), r.warnings.end());
-    fix.runs.push_back(run_summary(r));
-  }
-  warnings.insert(warnings.end(), fix.warnings.begin(), fix.warnings.end());
-  fix.warnings = std::move(warnings);
+  gather_warnings(fix, read.log->problems, identifications, selection_warnings,
+                  logged_sight_doubts(sights, *almanac, catalogue_bodies(), c.log), runs, c.log);
   // The current since the log's previous fix: from every line of the log,
   // whichever the report chose.
   add_current(fix, log_sights, *almanac, FixOptions{c.course_deg, c.speed_kn, {}, "latest", 0, {}},
               c.heading_deg ? std::optional(WaterRun{*c.heading_deg, *c.log_speed_kn}) : std::nullopt);
-  // The sheet's files; the report is printed whether or not they could be
-  // written, the status saying so.
-  // An output named "-" (or /dev/stdout) goes to standard output in place
-  // of the report.
-  int status = 0;
-  for (const auto& [path, pdf] : {std::pair{c.svg, false}, std::pair{c.pdf, true}}) {
-    std::string why;
-    if (!path) continue;
-    if (to_standard_output(path)) {
-      if (const auto bytes = sheet_bytes(fix, pdf, why)) {
-        out << *bytes;
-        continue;
-      }
-    } else if (write_sheet_file(fix, *path, pdf, c.log, why)) {
-      continue;
-    }
-    err << "ORBFIX: " << *path << ": the sheet could not be written: " << why << "\n";
-    status = 2;
-  }
-  // So for the chart's file and datagram, and the sentences.
-  if (to_standard_output(c.gpx)) {
-    out << gpx_document(fix);
-  } else if (std::string why; c.gpx && !write_gpx(*c.gpx, fix, c.log, why)) {
-    err << "ORBFIX: " << *c.gpx << ": the GPX file could not be written: " << why << "\n";
-    status = 2;
-  }
+  // The files are written whether or not the report can be, the status
+  // saying so.
+  int status = write_sheets_and_gpx(c, fix, out, err);
   std::string repeated;  // the sentences --every sends again
   if (c.nmea || c.nmea_udp) {
-    const std::string sentences = nmea_fix_sentences(fix);
-    if (sentences.empty()) {
-      err << "ORBFIX: no fix, so no NMEA sentence\n";
-      status = 2;
-    } else if (c.nmea) {
-      out << sentences;
-    } else if (const auto why = send_udp_datagram(*c.nmea_udp, sentences)) {
-      err << "ORBFIX: --nmea-udp: " << *why << "\n";
-      status = 2;
-    } else if (c.every_s) {
-      repeated = sentences;
-    }
+    status = std::max(status, send_nmea(c, fix, out, err, repeated));
     if (c.nmea) return status;
   }
   if (to_standard_output(c.svg) || to_standard_output(c.pdf) || to_standard_output(c.gpx)) return status;
-  // Each Polaris sight's latitude, by the tables and exactly, from its DR.
-  for (const LoggedSight& s : sights) {
-    if (s.obs.body != "POLARIS") continue;
-    try {
-      const PolarisLatitude p = polaris_latitude(*almanac, s.obs, s.lat_n, s.lon_w);
-      fix.polaris.push_back(
-          {s.line, p.table.lat_n, p.lat_exact, p.table.a0_min, p.table.a1_min, p.table.a2_min, p.refusal});
-    } catch (const AlmanacRefusal& e) {
-      fix.polaris.push_back({s.line, 0, 0, 0, 0, 0, e.what()});
-    }
-  }
-  // Each sight's working, made as the report writes it (never all held).
-  std::vector<std::size_t> by_line(sights.size());
-  std::iota(by_line.begin(), by_line.end(), std::size_t{0});
-  std::sort(by_line.begin(), by_line.end(),
-            [&](std::size_t a, std::size_t b) { return sights[a].line < sights[b].line; });
-  const SightWorkingOf working_of = [&](int line) -> std::optional<SightWorking> {
-    const auto found = std::lower_bound(by_line.begin(), by_line.end(), line,
-                                        [&](std::size_t i, int l) { return sights[i].line < l; });
-    if (found == by_line.end() || sights[*found].line != line) return std::nullopt;
-    const LoggedSight& s = sights[*found];
-    return sight_working(s.obs, s.lat_n, s.lon_w, *almanac);
-  };
-  if (c.json) {
-    write_json_report(out, fix, working_of);
-  } else {
-    out << text_report(fix);
-    if (c.working) write_working_report(out, fix, working_of);
-  }
+  add_polaris_latitudes(fix, sights, *almanac);
+  write_report(c, fix, sights, *almanac, out);
   if (!repeated.empty()) {
     // The report first, then the datagrams until the navigator stops them.
     out.flush();
@@ -289,6 +306,31 @@ int run_parsed(const Command& c, std::ostream& out, std::ostream& err, std::istr
     }
   }
   return status;
+}
+
+int run_parsed(const Command& c, std::ostream& out, std::ostream& err, std::istream& in) {
+  switch (c.kind) {
+    case Command::Kind::interactive:
+      // On a terminal main runs the program on the screen instead.
+      err << "ORBFIX: no command given, and no terminal for the program on the screen\n" << usage_hint << "\n";
+      return 2;
+    case Command::Kind::help:
+      out << "ORBFIX: the position from several sights of the sight log.\n" << usage_text << help_text;
+      return 0;
+    case Command::Kind::version: out << "ORBFIX (orbsuite) " << orb::suite_version() << "\n"; return 0;
+    case Command::Kind::page: return run_page(c, out, err);
+    case Command::Kind::noon: return run_noon(c, out, err);
+    case Command::Kind::compass: return run_compass(c, out, err);
+    case Command::Kind::amplitude: return run_amplitude(c, out, err);
+    case Command::Kind::pages: return run_pages(c, out, err);
+    case Command::Kind::plan: return run_plan(c, out, err);
+    case Command::Kind::history: return run_history(c, out, err);
+    case Command::Kind::polaris: return run_polaris(c, out, err);
+    case Command::Kind::lunar: return run_lunar(c, out, err);
+    case Command::Kind::place: return run_place_command(c, in, out, err);
+    case Command::Kind::report: return run_report(c, out, err);
+  }
+  return 2;
 }
 
 }  // namespace

@@ -39,32 +39,36 @@ void direction_and_speed(const GivenText& given, const std::string& direction_op
   }
 }
 
-}  // namespace
+void file_name(const GivenText& given, const char* name, std::optional<std::string>& into) {
+  if (const std::string* v = given(name)) {
+    if (v->empty()) throw InputError{std::string(name) + " needs a file name"};
+    into = *v;
+  }
+}
 
-void read_values(Command& c, const std::function<const std::string*(const char*)>& given) {
-  const auto file_name = [&](const char* name, std::optional<std::string>& into) {
-    if (const std::string* v = given(name)) {
-      if (v->empty()) throw InputError{std::string(name) + " needs a file name"};
-      into = *v;
-    }
-  };
+void read_dut1(const GivenText& given, Command& c) {
   if (const std::string* v = given("--dut1")) {
     const Dut1Value d = dut1_value(*v);
     if (!d.refusal.empty()) throw InputError{d.refusal};
     c.dut1_s = d.seconds;
   }
+}
+
+void read_almanac(const GivenText& given, Command& c) {
   if (const std::string* v = given("--almanac")) {
     if (*v != "series" && *v != "precise") throw InputError{"--almanac: \"" + *v + "\" is not precise or series"};
     c.almanac = *v;
   }
+}
+
+void read_log(const GivenText& given, Command& c) {
   std::optional<std::string> log;
-  file_name("--log", log);
+  file_name(given, "--log", log);
   c.log_given = log.has_value();
   if (log) c.log = *log;
-  file_name("--svg", c.svg);
-  file_name("--pdf", c.pdf);
-  direction_and_speed(given, "--course", "--speed", c.course_deg, c.speed_kn);
-  direction_and_speed(given, "--heading", "--log-speed", c.heading_deg, c.log_speed_kn);
+}
+
+void read_personal_error(const GivenText& given, Command& c) {
   if (const std::string* v = given("--personal-error")) {
     const auto pe = decimal_number(*v);
     if (!pe || !personal_error_limit.holds(*pe)) {
@@ -73,16 +77,110 @@ void read_values(Command& c, const std::function<const std::string*(const char*)
     }
     c.personal_error_min = *pe;
   }
-  const auto run_sigma = [&](const char* name, double most, const char* unit, double& into) {
-    const std::string* v = given(name);
-    if (!v) return;
-    const auto d = run_sigma_value(*v, most);
-    if (!d) throw InputError{std::string(name) + ": \"" + *v + "\" is not " + run_sigma_rule(most, unit)};
-    if (!c.course_deg) throw InputError{std::string(name) + " goes with --course and --speed"};
+}
+
+// A standard error of the run (--course-sigma, --speed-sigma): only with the
+// run it qualifies.
+void run_sigma(const GivenText& given, const Command& c, const char* name, double most, const char* unit,
+               double& into) {
+  const std::string* v = given(name);
+  if (!v) return;
+  const auto d = run_sigma_value(*v, most);
+  if (!d) throw InputError{std::string(name) + ": \"" + *v + "\" is not " + run_sigma_rule(most, unit)};
+  if (!c.course_deg) throw InputError{std::string(name) + " goes with --course and --speed"};
+  into = *d;
+}
+
+void read_eye(const GivenText& given, Command& c) {
+  if (const std::string* v = given("--eye")) {
+    const auto eye = decimal_number(*v);
+    if (!eye || !eye_limit.holds(*eye)) {
+      throw InputError{"--eye \"" + *v + "\" is not a height of eye of " + limit_range(eye_limit) + " feet"};
+    }
+    c.eye_ft = *eye;
+  }
+}
+
+// A sextant's figure of --polaris and --lunar, lo to hi degrees.
+void arc(const GivenText& given, const char* name, double lo, double hi, std::optional<double>& into) {
+  const std::string* v = given(name);
+  if (!v) return;
+  const AngleReading r = read_angle(*v, AngleKind::arc);
+  if (!r.degrees) throw InputError{std::string(name) + ": " + r.refusal};
+  if (*r.degrees < lo || *r.degrees > hi) {
+    throw InputError{std::string(name) + " \"" + *v + "\" is not an angle from " + fixed_text(lo, 0) + " to " +
+                     fixed_text(hi, 0) + " degrees"};
+  }
+  into = r.degrees;
+}
+
+// The lunar's altitudes, each optionally ending in the limb it was taken
+// by: "20:17U", "68:01L".
+void limb_arc(const GivenText& given, const char* name, std::optional<double>& into, char& limb) {
+  const std::string* v = given(name);
+  if (!v || v->empty()) return arc(given, name, 0, 90, into);
+  const char last = static_cast<char>(std::toupper(static_cast<unsigned char>(v->back())));
+  if (last != 'L' && last != 'U') return arc(given, name, 0, 90, into);
+  const AngleReading r = read_angle(v->substr(0, v->size() - 1), AngleKind::arc);
+  if (!r.degrees || *r.degrees < 0 || *r.degrees > 90) {
+    throw InputError{std::string(name) + " \"" + *v + "\" is not an angle from 0 to 90 degrees and its limb (L or U)"};
+  }
+  into = r.degrees;
+  limb = last;
+}
+
+void number_in(const GivenText& given, const char* name, const ObservationLimit& limit, const char* unit,
+               double& into) {
+  if (const std::string* v = given(name)) {
+    const auto d = decimal_number(*v);
+    if (!d || !limit.holds(*d)) {
+      throw InputError{std::string(name) + " \"" + *v + "\" is not a number from " + limit_range(limit) + unit};
+    }
     into = *d;
-  };
-  run_sigma("--course-sigma", most_course_sigma_deg, "degrees", c.course_sigma_deg);
-  run_sigma("--speed-sigma", most_speed_sigma_pct, "percent", c.speed_sigma_pct);
+  }
+}
+
+// The Moon's limb a lunar distance is measured from, by its word.
+void read_moon_limb(const GivenText& given, Command& c) {
+  static constexpr struct {
+    const char* word;
+    char limb;
+  } words[] = {{"near", 'N'}, {"NEAR", 'N'}, {"far", 'F'}, {"FAR", 'F'}};
+  const std::string* v = given("--limb");
+  if (!v) return;
+  for (const auto& w : words) {
+    if (*v == w.word) {
+      c.moon_limb = w.limb;
+      return;
+    }
+  }
+  throw InputError{"--limb \"" + *v + "\" is not near or far (the Moon's limb the distance is measured from)"};
+}
+
+void read_days(const GivenText& given, Command& c) {
+  if (const std::string* v = given("--days")) {
+    const auto n = whole_number(*v);
+    if (!n || *n < 1 || *n > most_page_days) {
+      throw InputError{"--days: \"" + *v + "\" is not a number of days from 1 to " + std::to_string(most_page_days)};
+    }
+    c.days = *n;
+  }
+}
+
+}  // namespace
+
+// Read in this order, so that of two faults the same one is always named.
+void read_values(Command& c, const GivenText& given) {
+  read_dut1(given, c);
+  read_almanac(given, c);
+  read_log(given, c);
+  file_name(given, "--svg", c.svg);
+  file_name(given, "--pdf", c.pdf);
+  direction_and_speed(given, "--course", "--speed", c.course_deg, c.speed_kn);
+  direction_and_speed(given, "--heading", "--log-speed", c.heading_deg, c.log_speed_kn);
+  read_personal_error(given, c);
+  run_sigma(given, c, "--course-sigma", most_course_sigma_deg, "degrees", c.course_sigma_deg);
+  run_sigma(given, c, "--speed-sigma", most_speed_sigma_pct, "percent", c.speed_sigma_pct);
   if (const std::string* v = given("--lat")) c.lat = latitude(*v);
   if (const std::string* v = given("--dr")) c.dr = dr_value(*v);
   if (const std::string* v = given("--after")) c.after = moment(*v);
@@ -91,72 +189,16 @@ void read_values(Command& c, const std::function<const std::string*(const char*)
     c.variation_deg = angle_value(*v, AngleKind::variation, "--variation");
   }
   if (const std::string* v = given("--body")) c.body = *v;
-  if (const std::string* v = given("--eye")) {
-    const auto eye = decimal_number(*v);
-    if (!eye || !eye_limit.holds(*eye)) {
-      throw InputError{"--eye \"" + *v + "\" is not a height of eye of " + limit_range(eye_limit) + " feet"};
-    }
-    c.eye_ft = *eye;
-  }
-  // The sextant's figures of --polaris and --lunar.
-  const auto arc = [&](const char* name, double lo, double hi, std::optional<double>& into) {
-    if (const std::string* v = given(name)) {
-      const AngleReading r = read_angle(*v, AngleKind::arc);
-      if (!r.degrees) throw InputError{std::string(name) + ": " + r.refusal};
-      if (*r.degrees < lo || *r.degrees > hi) {
-        throw InputError{std::string(name) + " \"" + *v + "\" is not an angle from " + fixed_text(lo, 0) + " to " +
-                         fixed_text(hi, 0) + " degrees"};
-      }
-      into = r.degrees;
-    }
-  };
-  arc("--hs", 0, 90, c.hs_deg);
-  arc("--distance", 0, 150, c.distance_deg);
-  // The lunar's altitudes, each optionally ending in the limb it was
-  // taken by: "20:17U", "68:01L".
-  const auto limb_arc = [&](const char* name, std::optional<double>& into, char& limb) {
-    const std::string* v = given(name);
-    if (!v || v->empty()) return arc(name, 0, 90, into);
-    const char last = static_cast<char>(std::toupper(static_cast<unsigned char>(v->back())));
-    if (last != 'L' && last != 'U') return arc(name, 0, 90, into);
-    const AngleReading r = read_angle(v->substr(0, v->size() - 1), AngleKind::arc);
-    if (!r.degrees || *r.degrees < 0 || *r.degrees > 90) {
-      throw InputError{std::string(name) + " \"" + *v +
-                       "\" is not an angle from 0 to 90 degrees and its limb (L or U)"};
-    }
-    into = r.degrees;
-    limb = last;
-  };
-  limb_arc("--moon-hs", c.moon_hs_deg, c.moon_hs_limb);
-  limb_arc("--body-hs", c.body_hs_deg, c.body_hs_limb);
-  const auto number_in = [&](const char* name, const ObservationLimit& limit, const char* unit, double& into) {
-    if (const std::string* v = given(name)) {
-      const auto d = decimal_number(*v);
-      if (!d || !limit.holds(*d)) {
-        throw InputError{std::string(name) + " \"" + *v + "\" is not a number from " + limit_range(limit) + unit};
-      }
-      into = *d;
-    }
-  };
-  number_in("--ie", index_error_limit, " minutes (on the arc positive)", c.ie_min);
-  number_in("--temp", temperature_limit, " C", c.temp_c);
-  number_in("--pressure", pressure_limit, " hPa", c.pressure_hpa);
-  if (const std::string* v = given("--limb")) {
-    if (*v == "near" || *v == "NEAR") {
-      c.moon_limb = 'N';
-    } else if (*v == "far" || *v == "FAR") {
-      c.moon_limb = 'F';
-    } else {
-      throw InputError{"--limb \"" + *v + "\" is not near or far (the Moon's limb the distance is measured from)"};
-    }
-  }
-  if (const std::string* v = given("--days")) {
-    const auto n = whole_number(*v);
-    if (!n || *n < 1 || *n > most_page_days) {
-      throw InputError{"--days: \"" + *v + "\" is not a number of days from 1 to " + std::to_string(most_page_days)};
-    }
-    c.days = *n;
-  }
+  read_eye(given, c);
+  arc(given, "--hs", 0, 90, c.hs_deg);
+  arc(given, "--distance", 0, 150, c.distance_deg);
+  limb_arc(given, "--moon-hs", c.moon_hs_deg, c.moon_hs_limb);
+  limb_arc(given, "--body-hs", c.body_hs_deg, c.body_hs_limb);
+  number_in(given, "--ie", index_error_limit, " minutes (on the arc positive)", c.ie_min);
+  number_in(given, "--temp", temperature_limit, " C", c.temp_c);
+  number_in(given, "--pressure", pressure_limit, " hPa", c.pressure_hpa);
+  read_moon_limb(given, c);
+  read_days(given, c);
 }
 
 }  // namespace orbfix

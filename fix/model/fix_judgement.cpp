@@ -133,6 +133,140 @@ GrossRanking rank_gross(const Model& m, std::vector<Prepared>& prepared, Positio
   return out;
 }
 
+// Whether the judging goes on to another round (a sight was removed) or
+// has its verdict.
+enum class Round { again, done };
+
+// Round the horizon a common error is told from the position: the fix
+// allowing for one when the error is significant and, when a removal is
+// offered, explains the sights no worse than it.
+std::optional<Solution> common_round_the_horizon(const Model& m, const std::vector<Prepared>& prepared,
+                                                 const Solution& plain, bool removal_offered, double removal_chi2) {
+  Solution c = solve(m, prepared, plain.fix, true);
+  if (c.singular || !common_error_significant(c)) return std::nullopt;
+  if (removal_offered && !(c.chi2 <= removal_chi2)) return std::nullopt;
+  return c;
+}
+
+// Inside a half-circle a common error is barely told from a shift of the
+// fix: the fix allowing for one, when it explains the sights no worse than
+// the removal or leaves them agreeing.
+std::optional<Solution> common_within_half_circle(const Model& m, const std::vector<Prepared>& prepared,
+                                                  const Solution& plain, int used, double removal_chi2) {
+  Solution c = solve(m, prepared, plain.fix, true);
+  const std::optional<Consistency> c_test = consistency_of(c.chi2, used, 3);
+  if (c.singular || !(c.chi2 <= removal_chi2 || (c_test && c_test->agree))) return std::nullopt;
+  return c;
+}
+
+// A residual too gross for the linear tests: the suspects' removals solved
+// in full; two that each leave agreeing sights are ambiguous.
+Round gross_round(const Model& m, std::vector<Prepared>& prepared, Position start, const std::vector<WTest>& tests,
+                  const WTest& best, Verdict& out) {
+  const GrossRanking g = rank_gross(m, prepared, start, tests, best);
+  if (g.agreeing.size() >= 2) {
+    out.ambiguous = g.agreeing;
+    return Round::done;
+  }
+  if (!g.best || !(g.best->chi2 < out.plain.chi2)) {
+    out.stands_out.push_back(best);
+    return Round::done;
+  }
+  prepared[g.index].used = false;
+  out.plain = *g.best;
+  out.removed.push_back(g.index);
+  return Round::again;
+}
+
+// The tests beyond `critical` added to `stands_out`, largest |w| first.
+void add_beyond(std::vector<WTest>& stands_out, const std::vector<WTest>& tests, double critical) {
+  for (const WTest& t : tests) {
+    if (std::fabs(t.w) > critical) stands_out.push_back(t);
+  }
+  std::sort(stands_out.begin(), stands_out.end(),
+            [](const WTest& a, const WTest& b) { return std::fabs(a.w) > std::fabs(b.w); });
+}
+
+// The sights the largest test cannot be told from: a test nearly as large,
+// or one closely correlated with it.
+std::vector<std::size_t> alike_of(const std::vector<Prepared>& prepared, const Solution& plain,
+                                  const std::vector<WTest>& tests, const WTest& best) {
+  std::vector<std::size_t> alike;
+  for (const WTest& t : tests) {
+    if (t.index == best.index) continue;
+    if (std::fabs(t.w) >= ambiguous_w_ratio * std::fabs(best.w) ||
+        std::fabs(w_correlation(prepared, plain, best, t)) > ambiguous_correlation) {
+      alike.push_back(t.index);
+    }
+  }
+  return alike;
+}
+
+// The largest test's sight removed, when the geometry left allows it and
+// the fix without it explains the rest better; otherwise it stands out.
+Round remove_best(const Model& m, std::vector<Prepared>& prepared, Position start, const WTest& best, Verdict& out) {
+  if (out.removed.size() >= most_removals ||
+      !strong_enough_without(out.plain, prepared[best.index], out.plain.rows[best.index])) {
+    out.stands_out.push_back(best);
+    return Round::done;
+  }
+  const WTest removed = best;
+  prepared[removed.index].used = false;
+  Solution trial = solve(m, prepared, start);
+  if (trial.singular || !(trial.chi2 < out.plain.chi2)) {
+    prepared[removed.index].used = true;
+    out.stands_out.push_back(removed);
+    return Round::done;
+  }
+  out.plain = std::move(trial);
+  out.removed.push_back(removed.index);
+  return Round::again;
+}
+
+// One round of the judging of the sights in use at `out.plain`.
+Round judge_round(const Model& m, std::vector<Prepared>& prepared, Position start, Verdict& out) {
+  const int used = used_count(prepared);
+  const bool surround = azimuths_surround(used_azimuths(prepared, out.plain));
+  const std::optional<Consistency> test = consistency_of(out.plain.chi2, used);
+  out.uncheckable.clear();
+  std::vector<std::size_t> uncheckable;
+  const std::vector<WTest> tests = test ? w_tests(prepared, out.plain, uncheckable) : std::vector<WTest>{};
+  out.uncheckable = uncheckable;
+  const bool snooped = test && (used >= always_snooped || !test->agree);
+  const WTest* best = largest(tests);
+  const double removal_chi2 = best ? std::max(0.0, out.plain.chi2 - best->w * best->w) : out.plain.chi2;
+  // The common error is tested first, and preferred to a removal that
+  // explains the sights no better.
+  if (surround && used >= 4) {
+    if (auto c = common_round_the_horizon(m, prepared, out.plain, snooped && best, removal_chi2)) {
+      out.common = std::move(*c);
+      return Round::done;
+    }
+  }
+  if (!snooped || !best || std::fabs(best->w) <= bonferroni_value(used) || used < 4) return Round::done;
+  // Before a sight is named, the fix allowing for a common error.
+  if (!surround) {
+    if (auto c = common_within_half_circle(m, prepared, out.plain, used, removal_chi2)) {
+      out.common = std::move(*c);
+      return Round::done;
+    }
+  }
+  if (used < always_snooped && std::fabs(best->v_nm) > gross_residual_nm && out.removed.size() < most_removals) {
+    return gross_round(m, prepared, start, tests, *best, out);
+  }
+  if (std::fabs(best->w) <= removal_value(used)) {
+    add_beyond(out.stands_out, tests, bonferroni_value(used));
+    return Round::done;
+  }
+  const std::vector<std::size_t> alike = alike_of(prepared, out.plain, tests, *best);
+  if (!alike.empty()) {
+    out.ambiguous.push_back(best->index);
+    out.ambiguous.insert(out.ambiguous.end(), alike.begin(), alike.end());
+    return Round::done;
+  }
+  return remove_best(m, prepared, start, *best, out);
+}
+
 }  // namespace
 
 std::vector<double> used_azimuths(const std::vector<Prepared>& prepared, const Solution& sol) {
@@ -150,90 +284,7 @@ int used_count(const std::vector<Prepared>& prepared) {
 Verdict judge_sights(const Model& m, std::vector<Prepared>& prepared, Position start, Solution plain) {
   Verdict out;
   out.plain = std::move(plain);
-  for (;;) {
-    if (m.stopped()) break;
-    const int used = used_count(prepared);
-    const bool surround = azimuths_surround(used_azimuths(prepared, out.plain));
-    const std::optional<Consistency> test = consistency_of(out.plain.chi2, used);
-    out.uncheckable.clear();
-    std::vector<std::size_t> uncheckable;
-    const std::vector<WTest> tests = test ? w_tests(prepared, out.plain, uncheckable) : std::vector<WTest>{};
-    out.uncheckable = uncheckable;
-    const bool snooped = test && (used >= always_snooped || !test->agree);
-    const WTest* best = largest(tests);
-    const double removal_chi2 = best ? std::max(0.0, out.plain.chi2 - best->w * best->w) : out.plain.chi2;
-    // Round the horizon a common error is told from the position: tested
-    // first, and preferred to a removal that explains the sights no better.
-    if (surround && used >= 4) {
-      Solution c = solve(m, prepared, out.plain.fix, true);
-      if (!c.singular && common_error_significant(c) && (!snooped || !best || c.chi2 <= removal_chi2)) {
-        out.common = std::move(c);
-        break;
-      }
-    }
-    if (!snooped || !best || std::fabs(best->w) <= bonferroni_value(used) || used < 4) break;
-    // Inside a half-circle a common error is barely told from a shift of
-    // the fix: before a sight is named, the fix allowing for one.
-    if (!surround) {
-      Solution c = solve(m, prepared, out.plain.fix, true);
-      const std::optional<Consistency> c_test = consistency_of(c.chi2, used, 3);
-      if (!c.singular && (c.chi2 <= removal_chi2 || (c_test && c_test->agree))) {
-        out.common = std::move(c);
-        break;
-      }
-    }
-    const double bonferroni = bonferroni_value(used);
-    if (used < always_snooped && std::fabs(best->v_nm) > gross_residual_nm && out.removed.size() < most_removals) {
-      const GrossRanking g = rank_gross(m, prepared, start, tests, *best);
-      if (g.agreeing.size() >= 2) {
-        out.ambiguous = g.agreeing;
-        break;
-      }
-      if (!g.best || !(g.best->chi2 < out.plain.chi2)) {
-        out.stands_out.push_back(*best);
-        break;
-      }
-      prepared[g.index].used = false;
-      out.plain = std::move(*g.best);
-      out.removed.push_back(g.index);
-      continue;
-    }
-    if (std::fabs(best->w) <= removal_value(used)) {
-      for (const WTest& t : tests) {
-        if (std::fabs(t.w) > bonferroni) out.stands_out.push_back(t);
-      }
-      std::sort(out.stands_out.begin(), out.stands_out.end(),
-                [](const WTest& a, const WTest& b) { return std::fabs(a.w) > std::fabs(b.w); });
-      break;
-    }
-    std::vector<std::size_t> alike;
-    for (const WTest& t : tests) {
-      if (t.index == best->index) continue;
-      if (std::fabs(t.w) >= ambiguous_w_ratio * std::fabs(best->w) ||
-          std::fabs(w_correlation(prepared, out.plain, *best, t)) > ambiguous_correlation) {
-        alike.push_back(t.index);
-      }
-    }
-    if (!alike.empty()) {
-      out.ambiguous.push_back(best->index);
-      out.ambiguous.insert(out.ambiguous.end(), alike.begin(), alike.end());
-      break;
-    }
-    if (out.removed.size() >= most_removals ||
-        !strong_enough_without(out.plain, prepared[best->index], out.plain.rows[best->index])) {
-      out.stands_out.push_back(*best);
-      break;
-    }
-    const WTest removed = *best;
-    prepared[removed.index].used = false;
-    Solution trial = solve(m, prepared, start);
-    if (trial.singular || !(trial.chi2 < out.plain.chi2)) {
-      prepared[removed.index].used = true;
-      out.stands_out.push_back(removed);
-      break;
-    }
-    out.plain = std::move(trial);
-    out.removed.push_back(removed.index);
+  while (!m.stopped() && judge_round(m, prepared, start, out) == Round::again) {
   }
   return out;
 }
