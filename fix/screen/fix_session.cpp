@@ -14,6 +14,7 @@
 #include "fix/screen/remembered_session.hpp"
 #include "fix/screen/run_and_time_entry.hpp"
 #include "fix/screen/shot_run_screen.hpp"
+#include "fix/screen/sight_entry.hpp"
 #include "fix/screen/sight_list_view.hpp"
 #include "fix/screen/unknown_pick.hpp"
 #include "fix/screen/working_screen.hpp"
@@ -233,6 +234,16 @@ void FixSession::offer_remembered() {
   if (key == "\r") take_remembered(*m, ship_run, selection);
 }
 
+void FixSession::enter_new_sight() {
+  const std::optional<SightAppended> appended = enter_sight(io, sight_log, ship_run, *almanac);
+  if (!appended) return;
+  read_log_at(appended->line);
+  if (!appended->show_working) return;
+  for (const LoggedSight& logged : sight_log.sights) {
+    if (logged.line == appended->line) show_working(io, logged, *almanac);
+  }
+}
+
 void FixSession::toggle_use() {
   if (sight_log.sights.empty()) return;
   const int line = sight_log.sights[selection.selected].line;
@@ -283,7 +294,7 @@ void FixSession::run() {
       case 'T':
         if (enter_fix_time(io, sight_log, ship_run, *almanac)) remember();
         break;
-      case 'N': enter_sight(); break;
+      case 'N': enter_new_sight(); break;
       case 'W':
         if (sight_log.sights.empty()) {
           io.tell(nothing_to_work_text);

@@ -92,21 +92,9 @@ class FixSession {
   // A foreign or damaged file is named in the notice and left alone.
   void remember();
   void offer_remembered();
-  void enter_sight();
-  // A typed sight's doubts (fix/model/sight_doubts.hpp) shown, and "Log it
-  // anyway?" asked when there are any: true to log it (at once when there
-  // are none), false to abandon it, nothing for Esc (back to Hs).
-  std::optional<bool> log_it_anyway(const LoggedSight& s, const SightAtDr& r);
-  // A typed sight, reduced at its DR as `r`, appended to the log with Hs
-  // as typed; the notice says on which line (and on which date when it is
-  // not `near`'s), and its working is shown.
-  void log_new_sight(const LoggedSight& s, const SightAtDr& r, const std::string& hs_text,
-                     const std::optional<UtcTime>& near);
-  // A sight of an unknown body typed in N: identified at its DR, the
-  // bodies it fits shown, one of several picked or none; logged (as the
-  // body picked, or "?"). The notice, or nothing when the navigator went
-  // back (Esc at the pick).
-  std::optional<std::string> log_unknown_body(LoggedSight s, const std::string& hs_text);
+  // N: a new sight typed in and appended to the log, the log read again
+  // and the sight's working shown.
+  void enter_new_sight();
   [[noreturn]] void finish();
 };
 
