@@ -43,9 +43,6 @@
 
 namespace orbfix {
 
-// The text the first screen shows when the working directory holds no log.
-inline constexpr const char* no_log_text = "No sight log here: N types in a new sight";
-
 class FixSession {
  public:
   explicit FixSession(orb::Console& console);
@@ -78,9 +75,6 @@ class FixSession {
   // --- Screens -------------------------------------------------------------
   // The fix's screens from `first` until one hands back to the list.
   void show_fix_screens(NextScreen first);
-  void draw_list();
-  void draw_list_rows();
-  void draw_run_line();
   void move_bar(int step);
   void toggle_use();
   // The bodies of the log's undecided unknown sights picked, and the log
