@@ -143,18 +143,9 @@ void FixSession::read_log_at(int line) {
   for (std::size_t i = 0; i < sight_log.sights.size(); ++i) {
     if (sight_log.sights[i].line == line) {
       selection.selected = i;
-      move_bar(0);
+      move_bar(selection, sight_log, 0);
     }
   }
-}
-
-void FixSession::move_bar(int step) {
-  if (sight_log.sights.empty()) return;
-  const auto last = static_cast<long>(sight_log.sights.size()) - 1;
-  selection.selected = static_cast<std::size_t>(std::clamp(static_cast<long>(selection.selected) + step, 0L, last));
-  if (selection.selected < selection.first_shown) selection.first_shown = selection.selected;
-  if (selection.selected >= selection.first_shown + list_rows)
-    selection.first_shown = selection.selected - list_rows + 1;
 }
 
 void FixSession::pick_bodies() {
@@ -184,13 +175,6 @@ void FixSession::enter_new_sight() {
   }
 }
 
-void FixSession::toggle_use() {
-  if (sight_log.sights.empty()) return;
-  const int line = sight_log.sights[selection.selected].line;
-  if (selection.unused_lines.erase(line) == 0) selection.unused_lines.insert(line);
-  remember();
-}
-
 void FixSession::finish() {
   // The shell's prompt then lands on the cleared screen's first line.
   con.color(fix_colour::shell_text, fix_colour::shell_background);
@@ -217,17 +201,19 @@ void FixSession::run() {
     draw_sight_list(io, sight_log, selection, ship_run);
     const orb::KeyText key = con.key_wait();
     switch (scan_code(key)) {
-      case orb::scan::up: move_bar(-1); continue;
-      case orb::scan::down: move_bar(1); continue;
-      case orb::scan::page_up: move_bar(-list_rows); continue;
-      case orb::scan::page_down: move_bar(list_rows); continue;
-      case orb::scan::home: move_bar(-static_cast<int>(sight_log.sights.size())); continue;
-      case orb::scan::end: move_bar(static_cast<int>(sight_log.sights.size())); continue;
+      case orb::scan::up: move_bar(selection, sight_log, -1); continue;
+      case orb::scan::down: move_bar(selection, sight_log, 1); continue;
+      case orb::scan::page_up: move_bar(selection, sight_log, -list_rows); continue;
+      case orb::scan::page_down: move_bar(selection, sight_log, list_rows); continue;
+      case orb::scan::home: move_bar(selection, sight_log, -static_cast<int>(sight_log.sights.size())); continue;
+      case orb::scan::end: move_bar(selection, sight_log, static_cast<int>(sight_log.sights.size())); continue;
       default: break;
     }
     if (key.size() != 1) continue;
     switch (std::toupper(static_cast<unsigned char>(key[0]))) {
-      case ' ': toggle_use(); break;
+      case ' ':
+        if (toggle_use(selection, sight_log)) remember();
+        break;
       case 'C':
         if (enter_run(io, ship_run)) remember();
         break;

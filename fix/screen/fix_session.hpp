@@ -75,8 +75,6 @@ class FixSession {
   // --- Screens -------------------------------------------------------------
   // The fix's screens from `first` until one hands back to the list.
   void show_fix_screens(NextScreen first);
-  void move_bar(int step);
-  void toggle_use();
   // The bodies of the log's undecided unknown sights picked, and the log
   // read again with them.
   void pick_bodies();
