@@ -13,10 +13,10 @@
 #include "fix/screen/polaris_screen.hpp"
 #include "fix/screen/remembered_session.hpp"
 #include "fix/screen/run_and_time_entry.hpp"
+#include "fix/screen/screen_text.hpp"
 #include "fix/screen/shot_run_screen.hpp"
 #include "fix/screen/sight_entry.hpp"
 #include "fix/screen/sight_list_screen.hpp"
-#include "fix/screen/sight_list_view.hpp"
 #include "fix/screen/unknown_pick.hpp"
 #include "fix/screen/working_screen.hpp"
 
@@ -42,8 +42,7 @@
 
 namespace orbfix {
 
-FixSession::FixSession(orb::Console& console)
-    : con(console), io(console), almanac(make_almanac(default_almanac_name())) {}
+FixSession::FixSession(orb::Console& console) : io(console), almanac(make_almanac(default_almanac_name())) {}
 
 void FixSession::read_log() {
   sight_log.sights.clear();
@@ -161,7 +160,7 @@ void FixSession::offer_remembered() {
   const std::optional<SessionMemory> m = remembered_offer(io, sight_log.path, ship_run);
   if (!m) return;
   draw_sight_list(io, sight_log, selection, ship_run);
-  const orb::KeyText key = con.key_wait();
+  const orb::KeyText key = io.console().key_wait();
   if (key == "\r") take_remembered(*m, ship_run, selection);
 }
 
@@ -177,10 +176,10 @@ void FixSession::enter_new_sight() {
 
 void FixSession::finish() {
   // The shell's prompt then lands on the cleared screen's first line.
-  con.color(fix_colour::shell_text, fix_colour::shell_background);
-  con.cls();
-  con.locate(1, 1);
-  con.end();
+  io.console().color(fix_colour::shell_text, fix_colour::shell_background);
+  io.console().cls();
+  io.console().locate(1, 1);
+  io.console().end();
 }
 
 void FixSession::show_fix_screens(NextScreen first) {
@@ -199,7 +198,7 @@ void FixSession::run() {
   offer_remembered();
   for (;;) {
     draw_sight_list(io, sight_log, selection, ship_run);
-    const orb::KeyText key = con.key_wait();
+    const orb::KeyText key = io.console().key_wait();
     switch (scan_code(key)) {
       case orb::scan::up: move_bar(selection, sight_log, -1); continue;
       case orb::scan::down: move_bar(selection, sight_log, 1); continue;
