@@ -9,42 +9,27 @@
 // that of the command (the reader, the solver, the sheet); this file and its
 // companions only ask, check and show.
 //
-// The program's state (the log, the selection, the run, the fix) lives in
-// FixSession, private to its screens, which are its member functions; the
-// screens' text is built by the views (fix_view.hpp, plan_view.hpp, ...)
-// from data alone.
+// FixSession holds the program's state (the log as read, the selection,
+// the run, the fix, the names of the files written) and the list's key
+// loop, which hands each screen only the state it reads or writes: each
+// screen is a free function in its own file (compass_screen.hpp,
+// plan_screen.hpp, sight_entry.hpp, ...), drawn and asked with a
+// ScreenDialogue, its text built by the views (fix_view.hpp,
+// plan_view.hpp, ...) from data alone.
 #pragma once
 
-#include <cstddef>
-#include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-#include <set>
-#include <string>
 #include <vector>
 
 #include "common/console.hpp"
-#include "common/key_decoder.hpp"
-#include "fix/command/compass_report.hpp"
 #include "fix/ground/almanac.hpp"
 #include "fix/model/fix_result.hpp"
-#include "fix/model/fix_solver.hpp"
 #include "fix/model/sight_log.hpp"
-#include "fix/model/sight_reduction.hpp"
-#include "fix/model/unknown_body.hpp"
-#include "fix/screen/entry_question.hpp"
 #include "fix/screen/fix_screen.hpp"
-#include "fix/screen/paged_view.hpp"
 #include "fix/screen/screen_dialogue.hpp"
-#include "fix/screen/screen_text.hpp"
 #include "fix/screen/session_state.hpp"
-#include "fix/text/angle_reader.hpp"
 
 namespace orbfix {
-
-// The text the first screen shows when the working directory holds no log.
-inline constexpr const char* no_log_text = "No sight log here: N types in a new sight";
 
 class FixSession {
  public:
@@ -53,16 +38,14 @@ class FixSession {
   [[noreturn]] void run();
 
  private:
-  orb::Console& con;
   ScreenDialogue io;
   std::unique_ptr<Almanac> almanac;
-  WrittenNames written;
 
   SessionLog sight_log;
   SightSelection selection;
   SessionRun ship_run;
-  // --- The fix -------------------------------------------------------------
   FixResult fix;
+  WrittenNames written;
 
   // Reads the log afresh; the sights taken out stay out.
   void read_log();
@@ -75,14 +58,9 @@ class FixSession {
   // false (with a notice) when no sight is chosen.
   bool compute();
 
-  // --- Screens -------------------------------------------------------------
+  // --- The list's keys ----------------------------------------------------
   // The fix's screens from `first` until one hands back to the list.
   void show_fix_screens(NextScreen first);
-  void draw_list();
-  void draw_list_rows();
-  void draw_run_line();
-  void move_bar(int step);
-  void toggle_use();
   // The bodies of the log's undecided unknown sights picked, and the log
   // read again with them.
   void pick_bodies();
