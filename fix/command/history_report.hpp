@@ -1,6 +1,6 @@
 // The voyage's history (fix/model/voyage_history.hpp) as the command
 // prints it: a table of the rounds and the navigator's own error in
-// words, or one JSON object; and its plot (fix/command/history_plot.hpp).
+// words, or one JSON object; and its plot (fix/command/history_plot_svg.hpp).
 #pragma once
 
 #include <string>

@@ -46,7 +46,7 @@ struct PageStar {
 };
 
 // The six events of one latitude, in the order of the day, and the Moon's
-// rising and setting there (fix/model/moon_day.hpp).
+// rising and setting there (fix/days_work/moon_day.hpp).
 struct TwilightRow {
   double lat = 0;
   SunEvent nautical_dawn, civil_dawn, sunrise, sunset, civil_dusk, nautical_dusk;

@@ -16,7 +16,7 @@
 // 090 - A rising and 270 + A setting. On the visible horizon the centre
 // stands at an apparent altitude of -dip, so at a geocentric altitude of
 // -dip - R + HP cos h, R the refraction there (Bennett, see
-// fix/precise/corrections.hpp) and the parallax in altitude that of the
+// fix/almanac/precise/corrections.hpp) and the parallax in altitude that of the
 // Sun's 8.8". The moments are found on the Sun's hourly track (see
 // fix/days_work/sun_events.hpp), to 0.5 s. Angles in degrees.
 #pragma once

@@ -11,7 +11,13 @@
 #include "fix/screen/pages_screen.hpp"
 #include "fix/screen/plan_screen.hpp"
 #include "fix/screen/polaris_screen.hpp"
-#include "fix/screen/sight_list_view.hpp"
+#include "fix/screen/remembered_session.hpp"
+#include "fix/screen/run_and_time_entry.hpp"
+#include "fix/screen/screen_text.hpp"
+#include "fix/screen/shot_run_screen.hpp"
+#include "fix/screen/sight_entry.hpp"
+#include "fix/screen/sight_list_screen.hpp"
+#include "fix/screen/unknown_pick.hpp"
 #include "fix/screen/working_screen.hpp"
 
 #include <unistd.h>
@@ -36,19 +42,7 @@
 
 namespace orbfix {
 
-namespace {
-
-constexpr int run_row = 22;
-
-const std::string list_help(screen_help("sight list"));
-// The day's work, on the row under the list.
-constexpr int day_keys_row = list_bottom + 1;
-const std::string day_keys(screen_help("day's work"));
-
-}  // namespace
-
-FixSession::FixSession(orb::Console& console)
-    : con(console), io(console), almanac(make_almanac(default_almanac_name())) {}
+FixSession::FixSession(orb::Console& console) : io(console), almanac(make_almanac(default_almanac_name())) {}
 
 void FixSession::read_log() {
   sight_log.sights.clear();
@@ -75,7 +69,7 @@ void FixSession::read_log() {
                           std::any_of(i.candidates.begin(), i.candidates.end(),
                                       [&pick](const BodyFit& f) { return f.body == pick->second; });
         if (fits) {
-          add_picked(u, pick->second);
+          add_picked(sight_log.sights, u, pick->second);
           continue;
         }
         sight_log.problems.push_back(std::filesystem::path(sight_log.path).filename().string() + " " + i.text);
@@ -143,88 +137,49 @@ bool FixSession::compute() {
   return true;
 }
 
-void FixSession::draw_run_line() {
-  io.clear_row(run_row);
-  con.locate(run_row, 2);
-  con.print(run_text(ship_run) + "    " + fix_time_text(ship_run));
-}
-
-void FixSession::draw_list_rows() {
-  const std::vector<std::string> rows = sight_list_table(sight_log.sights, selection.unused_lines).rows();
-  for (int r = 0; r < list_rows; ++r) {
-    const std::size_t i = selection.first_shown + static_cast<std::size_t>(r);
-    con.locate(list_top + r, 1);
-    if (i == selection.selected && i < rows.size()) {
-      con.color(fix_colour::bar_text, fix_colour::bar);
-    } else {
-      con.color(fix_colour::text, fix_colour::background);
-    }
-    con.print(pad(i < rows.size() ? screen_text(rows[i]) : std::string(), orb::screen_columns));
-  }
-  con.color(fix_colour::text, fix_colour::background);
-}
-
-void FixSession::draw_list() {
-  io.draw_frame("ORBFIX  The fix from several sights", list_help);
-  if (sight_log.missing) {
-    io.print_rows(2, {no_log_text});
-  } else if (!sight_log.error.empty()) {
-    const int next = io.print_rows(2, wrapped_lines(sight_log.error, orb::screen_columns - 2, 2));
-    io.print_rows(next, {"N types in a new sight"});
-  } else {
-    std::string status = sight_log.path + ": " + std::to_string(sight_log.sights.size()) +
-                         (sight_log.sights.size() == 1 ? " usable sight" : " usable sights");
-    if (!sight_log.problems.empty()) {
-      status += ", " + std::to_string(sight_log.problems.size()) +
-                (sight_log.problems.size() == 1 ? " line" : " lines") + " left out (B shows them)";
-    }
-    if (sight_log.sights.empty()) status += ": N types in a new sight";
-    io.print_rows(2, wrapped_lines(screen_text(status), orb::screen_columns - 2, 2));
-  }
-  if (!sight_log.sights.empty()) {
-    con.locate(list_top - 1, 1);
-    con.print(screen_text(sight_list_table(sight_log.sights, selection.unused_lines).header()));
-    draw_list_rows();
-  }
-  con.locate(day_keys_row, 2);
-  con.print(day_keys);
-  draw_run_line();
-  io.show_notice();
-  con.locate(help_row, 1);
-}
-
 void FixSession::read_log_at(int line) {
   read_log();
   for (std::size_t i = 0; i < sight_log.sights.size(); ++i) {
     if (sight_log.sights[i].line == line) {
       selection.selected = i;
-      move_bar(0);
+      move_bar(selection, sight_log, 0);
     }
   }
 }
 
-void FixSession::move_bar(int step) {
-  if (sight_log.sights.empty()) return;
-  const auto last = static_cast<long>(sight_log.sights.size()) - 1;
-  selection.selected = static_cast<std::size_t>(std::clamp(static_cast<long>(selection.selected) + step, 0L, last));
-  if (selection.selected < selection.first_shown) selection.first_shown = selection.selected;
-  if (selection.selected >= selection.first_shown + list_rows)
-    selection.first_shown = selection.selected - list_rows + 1;
+void FixSession::pick_bodies() {
+  const std::map<int, std::string> picked = pick_unknown_bodies(io, sight_log);
+  if (picked.empty()) return;
+  for (const auto& [line, body] : picked) sight_log.picked_bodies[line] = body;
+  read_log();
 }
 
-void FixSession::toggle_use() {
-  if (sight_log.sights.empty()) return;
-  const int line = sight_log.sights[selection.selected].line;
-  if (selection.unused_lines.erase(line) == 0) selection.unused_lines.insert(line);
-  remember();
+void FixSession::remember() { remember_session(io, sight_log.path, ship_run, selection); }
+
+void FixSession::offer_remembered() {
+  const std::optional<SessionMemory> m = remembered_offer(io, sight_log.path, ship_run);
+  if (!m) return;
+  draw_sight_list(io, sight_log, selection, ship_run);
+  const orb::KeyText key = io.console().key_wait();
+  if (key == "\r") take_remembered(*m, ship_run, selection);
+}
+
+void FixSession::enter_new_sight() {
+  const std::optional<SightAppended> appended = enter_sight(io, sight_log, ship_run, *almanac);
+  if (!appended) return;
+  read_log_at(appended->line);
+  if (!appended->show_working) return;
+  for (const LoggedSight& logged : sight_log.sights) {
+    if (logged.line == appended->line) show_working(io, logged, *almanac);
+  }
 }
 
 void FixSession::finish() {
   // The shell's prompt then lands on the cleared screen's first line.
-  con.color(fix_colour::shell_text, fix_colour::shell_background);
-  con.cls();
-  con.locate(1, 1);
-  con.end();
+  io.console().color(fix_colour::shell_text, fix_colour::shell_background);
+  io.console().cls();
+  io.console().locate(1, 1);
+  io.console().end();
 }
 
 void FixSession::show_fix_screens(NextScreen first) {
@@ -242,23 +197,29 @@ void FixSession::run() {
   read_log();
   offer_remembered();
   for (;;) {
-    draw_list();
-    const orb::KeyText key = con.key_wait();
+    draw_sight_list(io, sight_log, selection, ship_run);
+    const orb::KeyText key = io.console().key_wait();
     switch (scan_code(key)) {
-      case orb::scan::up: move_bar(-1); continue;
-      case orb::scan::down: move_bar(1); continue;
-      case orb::scan::page_up: move_bar(-list_rows); continue;
-      case orb::scan::page_down: move_bar(list_rows); continue;
-      case orb::scan::home: move_bar(-static_cast<int>(sight_log.sights.size())); continue;
-      case orb::scan::end: move_bar(static_cast<int>(sight_log.sights.size())); continue;
+      case orb::scan::up: move_bar(selection, sight_log, -1); continue;
+      case orb::scan::down: move_bar(selection, sight_log, 1); continue;
+      case orb::scan::page_up: move_bar(selection, sight_log, -list_rows); continue;
+      case orb::scan::page_down: move_bar(selection, sight_log, list_rows); continue;
+      case orb::scan::home: move_bar(selection, sight_log, -static_cast<int>(sight_log.sights.size())); continue;
+      case orb::scan::end: move_bar(selection, sight_log, static_cast<int>(sight_log.sights.size())); continue;
       default: break;
     }
     if (key.size() != 1) continue;
     switch (std::toupper(static_cast<unsigned char>(key[0]))) {
-      case ' ': toggle_use(); break;
-      case 'C': enter_run(); break;
-      case 'T': enter_fix_time(); break;
-      case 'N': enter_sight(); break;
+      case ' ':
+        if (toggle_use(selection, sight_log)) remember();
+        break;
+      case 'C':
+        if (enter_run(io, ship_run)) remember();
+        break;
+      case 'T':
+        if (enter_fix_time(io, sight_log, ship_run, *almanac)) remember();
+        break;
+      case 'N': enter_new_sight(); break;
       case 'W':
         if (sight_log.sights.empty()) {
           io.tell(nothing_to_work_text);
@@ -279,14 +240,16 @@ void FixSession::run() {
       case 'B':
         if (sight_log.problems.empty() && sight_log.undecided.empty()) io.tell("No line of the log is left out");
         if (!sight_log.problems.empty()) show_left_out(io, sight_log);
-        if (!sight_log.undecided.empty()) pick_unknown_bodies();
+        if (!sight_log.undecided.empty()) pick_bodies();
         break;
       case 'M': show_noon(io, sight_log, ship_run); break;
       case 'K': show_compass(io, sight_log); break;
       case 'A': show_amplitude(io, sight_log); break;
       case 'G': show_page(io, sight_log); break;
       case 'Y': save_pages(io, sight_log, written); break;
-      case 'R': show_shot_run(); break;
+      case 'R':
+        if (const auto line = show_shot_run(io, sight_log, selection, ship_run, *almanac)) read_log_at(*line);
+        break;
       case 'H': show_history(io, sight_log, *almanac); break;
       case 'O': show_polaris(io, sight_log); break;
       case 'X': show_lunar(io, sight_log); break;

@@ -9,45 +9,27 @@
 // that of the command (the reader, the solver, the sheet); this file and its
 // companions only ask, check and show.
 //
-// The program's state (the log, the selection, the run, the fix) lives in
-// FixSession, private to its screens, which are its member functions; the
-// screens' text is built by the views (fix_view.hpp, plan_view.hpp, ...)
-// from data alone.
+// FixSession holds the program's state (the log as read, the selection,
+// the run, the fix, the names of the files written) and the list's key
+// loop, which hands each screen only the state it reads or writes: each
+// screen is a free function in its own file (compass_screen.hpp,
+// plan_screen.hpp, sight_entry.hpp, ...), drawn and asked with a
+// ScreenDialogue, its text built by the views (fix_view.hpp,
+// plan_view.hpp, ...) from data alone.
 #pragma once
 
-#include <cstddef>
-#include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-#include <set>
-#include <string>
 #include <vector>
 
 #include "common/console.hpp"
-#include "common/key_decoder.hpp"
-#include "fix/command/compass_report.hpp"
 #include "fix/ground/almanac.hpp"
 #include "fix/model/fix_result.hpp"
-#include "fix/model/fix_solver.hpp"
 #include "fix/model/sight_log.hpp"
-#include "fix/model/sight_reduction.hpp"
-#include "fix/model/unknown_body.hpp"
-#include "fix/screen/entry_question.hpp"
 #include "fix/screen/fix_screen.hpp"
-#include "fix/screen/paged_view.hpp"
 #include "fix/screen/screen_dialogue.hpp"
-#include "fix/screen/screen_text.hpp"
 #include "fix/screen/session_state.hpp"
-#include "fix/text/angle_reader.hpp"
 
 namespace orbfix {
-
-// The notice of W and R when there is no sight to work.
-inline constexpr const char* nothing_to_work_text = "There is no sight to work: N types one in";
-
-// The text the first screen shows when the working directory holds no log.
-inline constexpr const char* no_log_text = "No sight log here: N types in a new sight";
 
 class FixSession {
  public:
@@ -56,16 +38,14 @@ class FixSession {
   [[noreturn]] void run();
 
  private:
-  orb::Console& con;
   ScreenDialogue io;
   std::unique_ptr<Almanac> almanac;
-  WrittenNames written;
 
   SessionLog sight_log;
   SightSelection selection;
   SessionRun ship_run;
-  // --- The fix -------------------------------------------------------------
   FixResult fix;
+  WrittenNames written;
 
   // Reads the log afresh; the sights taken out stay out.
   void read_log();
@@ -78,50 +58,21 @@ class FixSession {
   // false (with a notice) when no sight is chosen.
   bool compute();
 
-  // --- Screens -------------------------------------------------------------
+  // --- The list's keys ----------------------------------------------------
   // The fix's screens from `first` until one hands back to the list.
   void show_fix_screens(NextScreen first);
-  void draw_list();
-  void draw_list_rows();
-  void draw_run_line();
-  void move_bar(int step);
-  void toggle_use();
+  // The bodies of the log's undecided unknown sights picked, and the log
+  // read again with them.
+  void pick_bodies();
   // The run, the sights taken out and the fix time written beside the log
   // (a notice when they cannot be); and, at the start, those of the last
   // session offered again: Enter keeps them, any other key starts afresh.
   // A foreign or damaged file is named in the notice and left alone.
   void remember();
   void offer_remembered();
-  void enter_run();
-  // The heading and the speed through the water asked below the run.
-  void enter_fix_time();
-  void enter_sight();
-  // A typed sight's doubts (fix/model/sight_doubts.hpp) shown, and "Log it
-  // anyway?" asked when there are any: true to log it (at once when there
-  // are none), false to abandon it, nothing for Esc (back to Hs).
-  std::optional<bool> log_it_anyway(const LoggedSight& s, const SightAtDr& r);
-  // A typed sight, reduced at its DR as `r`, appended to the log with Hs
-  // as typed; the notice says on which line (and on which date when it is
-  // not `near`'s), and its working is shown.
-  void log_new_sight(const LoggedSight& s, const SightAtDr& r, const std::string& hs_text,
-                     const std::optional<UtcTime>& near);
-  // A sight of an unknown body typed in N: identified at its DR, the
-  // bodies it fits shown, one of several picked or none; logged (as the
-  // body picked, or "?"). The notice, or nothing when the navigator went
-  // back (Esc at the pick).
-  std::optional<std::string> log_unknown_body(LoggedSight s, const std::string& hs_text);
-  // Which of the bodies `id` lists was seen, asked on `row`: the body, ""
-  // when the navigator leaves it unknown, nothing on Esc.
-  std::optional<std::string> ask_which_body(int row, const std::string& prompt, const Identification& id);
-  // Each of the log's unknown sights that several bodies fit, on its own
-  // screen: the body picked is used as that sight's for the session.
-  void pick_unknown_bodies();
-  // A picked sight of the log's unknown ones, with the body picked, in
-  // line order among the sights.
-  void add_picked(const LoggedSight& unknown, const std::string& body);
-  // R: the run of shots the selected sight is one of, fitted; Enter logs
-  // its one sight as a new line.
-  void show_shot_run();
+  // N: a new sight typed in and appended to the log, the log read again
+  // and the sight's working shown.
+  void enter_new_sight();
   [[noreturn]] void finish();
 };
 

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "common/cp437.hpp"
-#include "fix/screen/fix_session.hpp"
+#include "fix/model/sight_log.hpp"
+#include "fix/screen/run_and_time_entry.hpp"
+#include "fix/screen/screen_text.hpp"
+#include "fix/text/angle_reader.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/value_readers.hpp"
 
@@ -41,7 +44,8 @@ void take_direction_and_speed(const std::string& d, const std::string& s, std::o
 
 }  // namespace
 
-void FixSession::enter_run() {
+bool enter_run(ScreenDialogue& io, SessionRun& run) {
+  orb::Console& con = io.console();
   io.draw_frame("The course and speed made good between the sights", entry_help);
   con.locate(3, 2);
   con.print("Each sight is carried along this run to the fix time.");
@@ -50,7 +54,7 @@ void FixSession::enter_run() {
   con.locate(13, 2);
   con.print("For the current: the heading and the speed through the water. Empty: none.");
   std::string course, speed, heading, water_speed;
-  double course_sigma = ship_run.course_sigma_deg, speed_sigma = ship_run.speed_sigma_pct;
+  double course_sigma = run.course_sigma_deg, speed_sigma = run.speed_sigma_pct;
   std::vector<Question> questions;
   direction_and_speed(questions, 5, "Course made good, true degrees", "Speed made good, knots", course, speed);
   // The run's standard errors, which the fix's ellipse allows for: an
@@ -72,23 +76,24 @@ void FixSession::enter_run() {
       sigma_question(11, "Its standard error in the speed, per cent", most_speed_sigma_pct, "per cent", speed_sigma));
   direction_and_speed(questions, 14, "Heading, true degrees", "Speed through the water, knots", heading, water_speed);
   // Esc from the first question: back to the list, nothing changed.
-  if (!io.ask_all(questions)) return;
-  take_direction_and_speed(course, speed, ship_run.course_deg, ship_run.speed_kn);
-  if (ship_run.course_deg) {
-    ship_run.course_sigma_deg = course_sigma;
-    ship_run.speed_sigma_pct = speed_sigma;
+  if (!io.ask_all(questions)) return false;
+  take_direction_and_speed(course, speed, run.course_deg, run.speed_kn);
+  if (run.course_deg) {
+    run.course_sigma_deg = course_sigma;
+    run.speed_sigma_pct = speed_sigma;
   }
-  take_direction_and_speed(heading, water_speed, ship_run.heading_deg, ship_run.log_speed_kn);
-  io.tell(ship_run.course_deg ? run_text(ship_run) : "Stationary: no run between the sights");
-  remember();
+  take_direction_and_speed(heading, water_speed, run.heading_deg, run.log_speed_kn);
+  io.tell(run.course_deg ? run_text(run) : "Stationary: no run between the sights");
+  return true;
 }
 
-void FixSession::enter_fix_time() {
+bool enter_fix_time(ScreenDialogue& io, const SessionLog& log, SessionRun& run, const Almanac& almanac) {
+  orb::Console& con = io.console();
   io.draw_frame("The time of the fix", entry_help);
   con.locate(3, 2);
   con.print("The fix is the position at this time. Empty: the time of the latest sight used.");
   // A time of day alone is the instant nearest the latest sight.
-  const std::optional<UtcTime> latest = latest_time(sight_log.sights);
+  const std::optional<UtcTime> latest = latest_time(log.sights);
   if (latest) {
     con.locate(4, 2);
     con.print("A time alone is the one nearest the latest sight's, " + title_time_text(*latest));
@@ -97,20 +102,20 @@ void FixSession::enter_fix_time() {
   std::string at;
   const std::vector<Question> questions{
       {6, [&] { return "Fix time, UTC (" + example + (latest ? " or 21:00)" : ")"); },
-       [this, &latest](const std::string& a) {
+       [&almanac, &latest](const std::string& a) {
          if (a.empty()) return std::string();
          const auto t = parse_utc_near(a, latest);
          if (!t) return refused(a, time_rule);
-         const auto why = almanac->time_refusal(*t, 0.0);
+         const auto why = almanac.time_refusal(*t, 0.0);
          return why ? screen_text(*why) : std::string();
        },
        [&at](const std::string& a) { at = a; }},
   };
   // Esc: back to the list, the fix time as it was.
-  if (!io.ask_all(questions)) return;
-  ship_run.fix_at = at.empty() ? std::nullopt : parse_utc_near(at, latest);
-  io.tell(fix_time_text(ship_run));
-  remember();
+  if (!io.ask_all(questions)) return false;
+  run.fix_at = at.empty() ? std::nullopt : parse_utc_near(at, latest);
+  io.tell(fix_time_text(run));
+  return true;
 }
 
 }  // namespace orbfix

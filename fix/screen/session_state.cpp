@@ -1,11 +1,30 @@
 // What the screens read from the session's state.
 #include "fix/screen/session_state.hpp"
 
+#include <algorithm>
+
+#include "fix/screen/paged_view.hpp"
 #include "fix/screen/screen_text.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/number_reader.hpp"
 
 namespace orbfix {
+
+void move_bar(SightSelection& selection, const SessionLog& log, int step) {
+  if (log.sights.empty()) return;
+  const auto last = static_cast<long>(log.sights.size()) - 1;
+  selection.selected = static_cast<std::size_t>(std::clamp(static_cast<long>(selection.selected) + step, 0L, last));
+  if (selection.selected < selection.first_shown) selection.first_shown = selection.selected;
+  if (selection.selected >= selection.first_shown + list_rows)
+    selection.first_shown = selection.selected - list_rows + 1;
+}
+
+bool toggle_use(SightSelection& selection, const SessionLog& log) {
+  if (log.sights.empty()) return false;
+  const int line = log.sights[selection.selected].line;
+  if (selection.unused_lines.erase(line) == 0) selection.unused_lines.insert(line);
+  return true;
+}
 
 const LoggedSight* latest_sight(const SessionLog& log) {
   const LoggedSight* latest = nullptr;

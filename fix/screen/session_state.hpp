@@ -68,6 +68,13 @@ struct WrittenNames {
   std::string gpx{written_file::chart_gpx};    // the chart's GPX file
 };
 
+// The bar moved `step` sights (up when negative) within the log's
+// sights, the list scrolled to keep it shown.
+void move_bar(SightSelection& selection, const SessionLog& log, int step);
+// Space: the selected sight taken out of the fix, or put back; false when
+// the log has no sight.
+bool toggle_use(SightSelection& selection, const SessionLog& log);
+
 // The latest sight of the log by time, or null.
 [[nodiscard]] const LoggedSight* latest_sight(const SessionLog& log);
 // The latest sight's DR, which the questions of a DR offer; nothing

@@ -11,21 +11,24 @@
 #include "fix/model/log_entry.hpp"
 #include "fix/model/shot_run.hpp"
 #include "fix/model/sight_reduction.hpp"
-#include "fix/screen/fix_session.hpp"
 #include "fix/screen/key_table.hpp"
+#include "fix/screen/screen_text.hpp"
+#include "fix/screen/shot_run_screen.hpp"
 #include "fix/screen/shot_run_view.hpp"
+#include "fix/screen/working_screen.hpp"
 
 namespace orbfix {
 
-void FixSession::show_shot_run() {
-  if (sight_log.sights.empty()) {
+std::optional<int> show_shot_run(ScreenDialogue& io, const SessionLog& log, const SightSelection& selection,
+                                 const SessionRun& run, const Almanac& almanac) {
+  if (log.sights.empty()) {
     io.tell(nothing_to_work_text);
-    return;
+    return std::nullopt;
   }
   std::vector<std::string> unused;
-  const std::vector<LoggedSight> shots_logged = with_logged_runs(sight_log.sights, true, unused);
+  const std::vector<LoggedSight> shots_logged = with_logged_runs(log.sights, true, unused);
   const auto runs = find_shot_runs(shots_logged);
-  const int line = sight_log.sights[selection.selected].line;
+  const int line = log.sights[selection.selected].line;
   std::vector<LoggedSight> shots;
   for (const auto& r : runs) {
     if (std::any_of(r.begin(), r.end(), [&](std::size_t i) { return shots_logged[i].line == line; })) {
@@ -35,27 +38,28 @@ void FixSession::show_shot_run() {
   if (shots.empty()) {
     io.tell("Line " + std::to_string(line) +
             " is in no run of shots: three or more of one body, each within 5 minutes of the last");
-    return;
+    return std::nullopt;
   }
-  ShotRunResult run;
+  ShotRunResult shot_run;
   SightAtDr at_dr;
   try {
-    run = reduce_shot_run(shots, *almanac, ShipRun{ship_run.course_deg, ship_run.speed_kn});
-    at_dr = reduce_at_dr(run.sight, *almanac);
+    shot_run = reduce_shot_run(shots, almanac, ShipRun{run.course_deg, run.speed_kn});
+    at_dr = reduce_at_dr(shot_run.sight, almanac);
   } catch (const AlmanacRefusal& e) {
     io.tell(screen_text(e.what()));
-    return;
+    return std::nullopt;
   }
-  if (io.page_through(shot_run_view(shots, run, at_dr), std::string(screen_help("run of shots")), "\r") != '\r') return;
-  const LoggedSight& s = run.sight;
-  const orb::SightLogAppend appended = orb::append_sight(sight_log.path, log_entry(s, at_dr), orb::fix_log_header);
+  if (io.page_through(shot_run_view(shots, shot_run, at_dr), std::string(screen_help("run of shots")), "\r") != '\r')
+    return std::nullopt;
+  const LoggedSight& s = shot_run.sight;
+  const orb::SightLogAppend appended = orb::append_sight(log.path, log_entry(s, at_dr), orb::fix_log_header);
   if (!appended.logged) {
     io.tell("The run's sight is not logged: " + screen_text(appended.reason));
-    return;
+    return std::nullopt;
   }
-  read_log_at(appended.line);
   io.tell("Line " + std::to_string(appended.line) + " logged: the run of " + std::to_string(shots.size()) +
           " shots as one sight");
+  return appended.line;
 }
 
 }  // namespace orbfix

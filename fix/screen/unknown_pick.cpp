@@ -4,7 +4,9 @@
 #include <string>
 
 #include "common/text_value.hpp"
-#include "fix/screen/fix_session.hpp"
+#include "fix/screen/screen_text.hpp"
+#include "fix/screen/unknown_pick.hpp"
+#include "fix/text/value_readers.hpp"
 
 namespace orbfix {
 
@@ -14,7 +16,8 @@ constexpr const char* pick_help = " Enter the body seen (empty: leave it unknown
 
 }  // namespace
 
-std::optional<std::string> FixSession::ask_which_body(int row, const std::string& prompt, const Identification& id) {
+std::optional<std::string> ask_which_body(ScreenDialogue& io, int row, const std::string& prompt,
+                                          const Identification& id) {
   const auto pick = io.ask_line(
       row, prompt,
       [&id](const std::string& a) {
@@ -29,30 +32,29 @@ std::optional<std::string> FixSession::ask_which_body(int row, const std::string
   return orb::to_upper(*pick);
 }
 
-void FixSession::add_picked(const LoggedSight& unknown, const std::string& body) {
+void add_picked(std::vector<LoggedSight>& sights, const LoggedSight& unknown, const std::string& body) {
   LoggedSight s = unknown;
   s.obs.body = body;
   s.note = s.note.empty() ? "picked from ?" : s.note + "; picked from ?";
-  const auto at = std::find_if(sight_log.sights.begin(), sight_log.sights.end(),
-                               [&s](const LoggedSight& o) { return o.line > s.line; });
-  sight_log.sights.insert(at, std::move(s));
+  const auto at = std::find_if(sights.begin(), sights.end(), [&s](const LoggedSight& o) { return o.line > s.line; });
+  sights.insert(at, std::move(s));
 }
 
-void FixSession::pick_unknown_bodies() {
-  const std::vector<std::pair<LoggedSight, Identification>> open = sight_log.undecided;
+std::map<int, std::string> pick_unknown_bodies(ScreenDialogue& io, const SessionLog& log) {
+  const std::vector<std::pair<LoggedSight, Identification>> open = log.undecided;
+  std::map<int, std::string> picked;
   std::string named;
   for (const auto& [sight, id] : open) {
     io.draw_frame("The unknown body of line " + std::to_string(sight.line), pick_help);
     const int row = io.show_wrapped(3, screen_text(id.text), notice_row - 2);
-    const auto pick = ask_which_body(row + 1, "Which body was it?", id);
+    const auto pick = ask_which_body(io, row + 1, "Which body was it?", id);
     if (!pick) break;
     if (pick->empty()) continue;
-    sight_log.picked_bodies[sight.line] = *pick;
+    picked[sight.line] = *pick;
     named += (named.empty() ? "" : ", ") + ("line " + std::to_string(sight.line) + " as " + screen_text(*pick));
   }
-  if (named.empty()) return;
-  read_log();
-  io.tell("Used for this session: " + named);
+  if (!named.empty()) io.tell("Used for this session: " + named);
+  return picked;
 }
 
 }  // namespace orbfix

@@ -9,6 +9,9 @@
 
 namespace orbfix {
 
+// The notice of W and R when there is no sight to work.
+inline constexpr const char* nothing_to_work_text = "There is no sight to work: N types one in";
+
 void show_working(ScreenDialogue& io, const LoggedSight& sight, const Almanac& almanac);
 
 }  // namespace orbfix

@@ -27,6 +27,7 @@
 #include "fix/model/log_entry.hpp"
 #include "fix/model/rhumb_run.hpp"
 #include "fix/screen/fix_session.hpp"
+#include "fix/screen/screen_text.hpp"
 #include "fix/tests/fix_fixture.hpp"
 #include "fix/text/angle_text.hpp"
 #include "nlohmann/json.hpp"

@@ -50,7 +50,6 @@ TEST(NoonCommand, TheSunBelowTheHorizonAtNoonGivesNoLatitude) {
   EXPECT_EQ(j["lan_utc"], "2021-12-21T12:58:10Z");
 }
 
-
 // The meridian altitude's working names the index error as the sight's
 // working does, its correction signed as applied; no words for none.
 TEST(NoonCommand, TheWorkingNamesTheIndexErrorAsTheSightsDoes) {
