@@ -2,6 +2,7 @@
 // screen, and the bar's moves and Space on the selection.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "common/console.hpp"
