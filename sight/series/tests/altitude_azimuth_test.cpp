@@ -40,6 +40,10 @@ TEST(AltitudeAzimuth, MeridianZenithAndHorizon) {
       {"upper transit north", 10, 40, 0, 60.0, printed_second, 0.0, 0, printed_rows},
       {"upper transit north, hour angle 360", 10, 40, 360, 60.0, printed_second, 0.0, 0, printed_rows},
       {"lower transit below the pole", 50, 80, 180, 40.0, printed_second, 0.0, 0, printed_rows},
+      // By hand, sin Hc = sin lat sin dec + cos lat cos dec cos t and
+      // tan Zn = -cos dec sin t / (cos lat sin dec - sin lat cos dec cos t),
+      // the degrees turned to radians with pi as single precision holds it
+      // (3.14159274): Hc -12.7142086, Zn 251.5641 (pi in double: -12.7142062).
       {"below the horizon", 10, -20, 100, -12.714209, 5e-7, 251.564, 5e-4, worked_separately},
   };
   for (const Case& c : cases) {
