@@ -1,0 +1,103 @@
+// The sight list drawn from the session's state alone on an 80 x 25
+// screen, and the bar's moves and Space on the selection.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "common/console.hpp"
+#include "common/screen.hpp"
+#include "fix/screen/screen_dialogue.hpp"
+#include "fix/screen/session_state.hpp"
+#include "fix/screen/sight_list_screen.hpp"
+#include "tests/support/headless.hpp"
+
+namespace orbfix {
+namespace {
+
+// `count` sights of `bodies` in turn on log lines 2, 3, ..., a minute apart.
+SessionLog log_of(int count) {
+  const char* bodies[] = {"SUN", "VEGA", "ARCTURUS"};
+  SessionLog log;
+  log.path = "sights.log";
+  for (int k = 0; k < count; ++k) {
+    LoggedSight s;
+    s.line = k + 2;
+    s.obs.body = bodies[k % 3];
+    s.obs.utc = UtcTime{1991, 6, 15, 19, 30 + k % 30, 0};
+    s.obs.hs_deg = 30 + k;
+    s.lat_n = 36;
+    s.lon_w = 15;
+    log.sights.push_back(s);
+  }
+  return log;
+}
+
+TEST(SightListScreen, DrawsTheLogTheBarAndTheRunFromTheStateAlone) {
+  orb::testing::HeadlessTerminal terminal("");
+  orb::Screen screen;
+  orb::Console con(terminal, screen);
+  ScreenDialogue io(con);
+  const SessionLog log = log_of(3);
+  SightSelection selection;
+  selection.selected = 1;
+  selection.unused_lines = {4};
+  SessionRun run;
+  run.course_deg = 45;
+  run.speed_kn = 12;
+  draw_sight_list(io, log, selection, run);
+
+  EXPECT_EQ(screen.row_text(2).rfind(" sights.log: 3 usable sights", 0), 0U) << screen.row_text(2);
+  EXPECT_NE(screen.row_text(22).find("Run: course 045.0\xF8 at 12.0 kn    Fix time: the latest sight's"),
+            std::string::npos)
+      << screen.row_text(22);
+  // The sights in log order, one a row, the bar on the selected one only.
+  const char* bodies[] = {"SUN", "VEGA", "ARCTURUS"};
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_NE(screen.row_text(list_top + r).find(bodies[r]), std::string::npos) << screen.row_text(list_top + r);
+    const orb::Colours expected = r == 1 ? orb::Colours{fix_colour::bar_text, fix_colour::bar}
+                                         : orb::Colours{fix_colour::text, fix_colour::background};
+    EXPECT_EQ(screen.cell(list_top + r, 40).colours, expected) << "row " << list_top + r;
+  }
+  EXPECT_EQ(screen.row_text(list_top + 3), std::string(orb::screen_columns, ' '));
+  // The two used are marked 1 and 2 as the sheet marks them; the one taken
+  // out (line 4) is not.
+  EXPECT_EQ(screen.row_text(list_top).substr(0, 4), "  1 ");
+  EXPECT_EQ(screen.row_text(list_top + 1).substr(0, 4), "  2 ");
+  EXPECT_EQ(screen.row_text(list_top + 2).substr(0, 4), "  - ");
+  // Row 24 is blank, and nothing above it reaches the last column.
+  EXPECT_EQ(screen.row_text(spare_row), std::string(orb::screen_columns, ' '));
+  for (int row = 1; row < spare_row; ++row) {
+    EXPECT_TRUE(orb::shows_blank(screen.cell(row, orb::screen_columns).ch)) << "row " << row;
+  }
+}
+
+TEST(SightSelection, TheBarScrollsTheListAndSpaceTakesASightOutAndBack) {
+  const SessionLog log = log_of(30);
+  SightSelection s;
+  move_bar(s, log, 20);
+  EXPECT_EQ(s.selected, 20U);
+  EXPECT_EQ(s.first_shown, 20U - list_rows + 1);  // the bar on the last row shown
+  move_bar(s, log, 100);
+  EXPECT_EQ(s.selected, 29U);
+  move_bar(s, log, -3);
+  EXPECT_EQ(s.selected, 26U);
+  EXPECT_EQ(s.first_shown, 29U - list_rows + 1);  // within the page: no scroll
+  move_bar(s, log, -100);
+  EXPECT_EQ(s.selected, 0U);
+  EXPECT_EQ(s.first_shown, 0U);
+
+  s.selected = 4;
+  ASSERT_TRUE(toggle_use(s, log));
+  EXPECT_EQ(s.unused_lines, (std::set<int>{6}));  // the sight on log line 6
+  ASSERT_TRUE(toggle_use(s, log));
+  EXPECT_TRUE(s.unused_lines.empty());
+
+  SightSelection none;
+  EXPECT_FALSE(toggle_use(none, SessionLog{}));
+  move_bar(none, SessionLog{}, 5);
+  EXPECT_EQ(none.selected, 0U);
+}
+
+}  // namespace
+}  // namespace orbfix
