@@ -188,71 +188,100 @@ json sight_json(const FixResult& fix, const SightResult& s, const SightWorkingOf
 constexpr const char* sights_marker = "\x01sights\x01";
 constexpr std::string_view sights_line = "\n  \"sights\": \"\\u0001sights\\u0001\"";
 
+// A figure of the fix as `to_json` writes it, or null when there is no fix
+// or no such figure.
+template <class T, class ToJson>
+json of_fix(const FixResult& fix, const std::optional<T>& figure, ToJson to_json) {
+  return fix.has_fix && figure ? json(to_json(*figure)) : json(nullptr);
+}
+
+json ellipse_json(const Ellipse& e) {
+  return {{"major_nm", json_rounded(e.major_nm, 2)},
+          {"minor_nm", json_rounded(e.minor_nm, 2)},
+          {"major_deg", json_rounded(e.major_deg, 1)},
+          {"basis", e.scatter ? "scatter" : "assumed"},
+          {"k", json_rounded(e.k, 3)}};
+}
+
+json consistency_json(const Consistency& c) {
+  return {{"chi2", json_rounded(c.chi2, 2)}, {"dof", c.dof}, {"sigma0", json_rounded(c.sigma0, 2)}, {"agree", c.agree}};
+}
+
+json current_json(const Current& c) {
+  return {{"since_utc", format_utc(c.since_utc)},    {"set_deg", json_rounded(c.set_deg, 1)},
+          {"drift_kn", json_rounded(c.drift_kn, 2)}, {"distance_nm", json_rounded(c.distance_nm, 2)},
+          {"sigma_kn", json_rounded(c.sigma_kn, 2)}, {"sigma_set_deg", json_rounded(c.sigma_set_deg, 1)}};
+}
+
+json polaris_json(const PolarisLine& p) {
+  if (!p.refusal.empty()) return {{"line", p.line}, {"refusal", p.refusal}};
+  return {{"line", p.line},
+          {"lat_table", json_rounded(p.lat_table, 6)},
+          {"lat_exact", json_rounded(p.lat_exact, 6)},
+          {"a0", json_rounded(p.a0_min, 2)},
+          {"a1", json_rounded(p.a1_min, 2)},
+          {"a2", json_rounded(p.a2_min, 2)}};
+}
+
+// The report's figures of the fix, its judging and the current, in the
+// order the document gives them.
+void add_fix_figures(json& j, const FixResult& fix) {
+  j["fix"] = fix.has_fix ? position_json(fix.fix_utc, fix.lat_n, fix.lon_w) : json(nullptr);
+  j["ellipse95"] = of_fix(fix, fix.ellipse95, ellipse_json);
+  j["rms_nm"] = of_fix(fix, fix.rms_nm, [](double rms) { return json_rounded(rms, 2); });
+  j["consistency"] = of_fix(fix, fix.consistency, consistency_json);
+  j["cocked_hat_nm"] = of_fix(fix, fix.cocked_hat_nm, [](const auto& h) {
+    return json{json_rounded(h[0], 2), json_rounded(h[1], 2), json_rounded(h[2], 2)};
+  });
+  j["common_error"] = of_fix(fix, fix.common_error, [&](const CommonError& e) {
+    return json{{"min", json_rounded(e.min, 2)},
+                {"sigma_min", json_rounded(e.sigma_min, 2)},
+                {"significant", e.significant ? json(*e.significant) : json(nullptr)},
+                {"fix", position_json(fix.fix_utc, e.lat_n, e.lon_w)}};
+  });
+  j["plain_fix"] =
+      of_fix(fix, fix.plain_fix, [&](const auto& p) { return position_json(fix.fix_utc, p.lat_n, p.lon_w); });
+  j["common_error_sensitivity"] = of_fix(fix, fix.common_error_sensitivity, [](const auto& c) {
+    return json{{"nm_per_min", json_rounded(c.nm_per_min, 2)}, {"toward_deg", json_rounded(c.toward_deg, 1)}};
+  });
+  j["stands_out"] = fix.stands_out;
+  j["ambiguous"] = fix.ambiguous;
+  j["uncheckable"] = fix.uncheckable;
+  j["trend"] = of_fix(fix, fix.trend, [](const auto& t) {
+    return json{{"nm_per_h", json_rounded(t.nm_per_h, 2)}, {"significant", t.significant}};
+  });
+  j["from_dr"] = fix.has_fix ? json{{"course", json_rounded(fix.from_dr_course_deg, 1)},
+                                    {"distance_nm", json_rounded(fix.from_dr_distance_nm, 2)}}
+                             : json(nullptr);
+  if (fix.has_fix && fix.current) j["current"] = current_json(*fix.current);
+}
+
+// The sights' array in place of the marker's line, each sight's lines four
+// spaces in, as the array holds them.
+void write_sights(std::ostream& out, const FixResult& fix, const SightWorkingOf& working_of) {
+  if (fix.sights.empty()) {
+    out << "[]";
+    return;
+  }
+  out << "[";
+  const char* before = "\n    ";
+  for (const SightResult& s : fix.sights) {
+    const std::string one = sight_json(fix, s, working_of).dump(2, ' ', false, json::error_handler_t::replace);
+    out << before;
+    before = ",\n    ";
+    for (const char c : one) {
+      out.put(c);
+      if (c == '\n') out << "    ";
+    }
+  }
+  out << "\n  ]";
+}
+
 }  // namespace
 
 void write_json_report(std::ostream& out, const FixResult& fix, const SightWorkingOf& working_of) {
   json j;
-  j["fix"] = fix.has_fix ? position_json(fix.fix_utc, fix.lat_n, fix.lon_w) : json(nullptr);
-  if (fix.has_fix && fix.ellipse95) {
-    j["ellipse95"] = {{"major_nm", json_rounded(fix.ellipse95->major_nm, 2)},
-                      {"minor_nm", json_rounded(fix.ellipse95->minor_nm, 2)},
-                      {"major_deg", json_rounded(fix.ellipse95->major_deg, 1)},
-                      {"basis", fix.ellipse95->scatter ? "scatter" : "assumed"},
-                      {"k", json_rounded(fix.ellipse95->k, 3)}};
-  } else {
-    j["ellipse95"] = nullptr;
-  }
-  j["rms_nm"] = fix.has_fix && fix.rms_nm ? json(json_rounded(*fix.rms_nm, 2)) : json(nullptr);
-  if (fix.has_fix && fix.consistency) {
-    const Consistency& c = *fix.consistency;
-    j["consistency"] = {
-        {"chi2", json_rounded(c.chi2, 2)}, {"dof", c.dof}, {"sigma0", json_rounded(c.sigma0, 2)}, {"agree", c.agree}};
-  } else {
-    j["consistency"] = nullptr;
-  }
-  if (fix.has_fix && fix.cocked_hat_nm) {
-    const auto& h = *fix.cocked_hat_nm;
-    j["cocked_hat_nm"] = {json_rounded(h[0], 2), json_rounded(h[1], 2), json_rounded(h[2], 2)};
-  } else {
-    j["cocked_hat_nm"] = nullptr;
-  }
-  if (fix.has_fix && fix.common_error) {
-    const CommonError& e = *fix.common_error;
-    j["common_error"] = {{"min", json_rounded(e.min, 2)},
-                         {"sigma_min", json_rounded(e.sigma_min, 2)},
-                         {"significant", e.significant ? json(*e.significant) : json(nullptr)},
-                         {"fix", position_json(fix.fix_utc, e.lat_n, e.lon_w)}};
-  } else {
-    j["common_error"] = nullptr;
-  }
-  j["plain_fix"] = fix.has_fix && fix.plain_fix ? position_json(fix.fix_utc, fix.plain_fix->lat_n, fix.plain_fix->lon_w)
-                                                : json(nullptr);
-  if (fix.has_fix && fix.common_error_sensitivity) {
-    j["common_error_sensitivity"] = {{"nm_per_min", json_rounded(fix.common_error_sensitivity->nm_per_min, 2)},
-                                     {"toward_deg", json_rounded(fix.common_error_sensitivity->toward_deg, 1)}};
-  } else {
-    j["common_error_sensitivity"] = nullptr;
-  }
-  j["stands_out"] = fix.stands_out;
-  j["ambiguous"] = fix.ambiguous;
-  j["uncheckable"] = fix.uncheckable;
-  if (fix.has_fix && fix.trend) {
-    j["trend"] = {{"nm_per_h", json_rounded(fix.trend->nm_per_h, 2)}, {"significant", fix.trend->significant}};
-  } else {
-    j["trend"] = nullptr;
-  }
-  if (fix.has_fix) {
-    j["from_dr"] = {{"course", json_rounded(fix.from_dr_course_deg, 1)},
-                    {"distance_nm", json_rounded(fix.from_dr_distance_nm, 2)}};
-  } else {
-    j["from_dr"] = nullptr;
-  }
-  if (fix.has_fix && fix.current) {
-    const Current& c = *fix.current;
-    j["current"] = {{"since_utc", format_utc(c.since_utc)},    {"set_deg", json_rounded(c.set_deg, 1)},
-                    {"drift_kn", json_rounded(c.drift_kn, 2)}, {"distance_nm", json_rounded(c.distance_nm, 2)},
-                    {"sigma_kn", json_rounded(c.sigma_kn, 2)}, {"sigma_set_deg", json_rounded(c.sigma_set_deg, 1)}};
-  }
+  add_fix_figures(j, fix);
   j["almanac"] = fix.almanac;
   j["selection"] = {{"rule", fix.selection.rule},
                     {"left_out", fix.selection.left_out},
@@ -271,37 +300,13 @@ void write_json_report(std::ostream& out, const FixResult& fix, const SightWorki
   }
   if (!fix.polaris.empty()) {
     j["polaris"] = json::array();
-    for (const PolarisLine& p : fix.polaris) {
-      j["polaris"].push_back(p.refusal.empty() ? json{{"line", p.line},
-                                                      {"lat_table", json_rounded(p.lat_table, 6)},
-                                                      {"lat_exact", json_rounded(p.lat_exact, 6)},
-                                                      {"a0", json_rounded(p.a0_min, 2)},
-                                                      {"a1", json_rounded(p.a1_min, 2)},
-                                                      {"a2", json_rounded(p.a2_min, 2)}}
-                                               : json{{"line", p.line}, {"refusal", p.refusal}});
-    }
+    for (const PolarisLine& p : fix.polaris) j["polaris"].push_back(polaris_json(p));
   }
   j["warnings"] = fix.warnings;
   const std::string text = json_output(j);
   const std::size_t at = text.find(sights_line);
   out << std::string_view(text).substr(0, at) << "\n  \"sights\": ";
-  if (fix.sights.empty()) {
-    out << "[]";
-  } else {
-    out << "[";
-    bool first = true;
-    for (const SightResult& s : fix.sights) {
-      const std::string one = sight_json(fix, s, working_of).dump(2, ' ', false, json::error_handler_t::replace);
-      out << (first ? "\n    " : ",\n    ");
-      first = false;
-      // Each of its lines four spaces in, as the array holds it.
-      for (const char c : one) {
-        out.put(c);
-        if (c == '\n') out << "    ";
-      }
-    }
-    out << "\n  ]";
-  }
+  write_sights(out, fix, working_of);
   out << std::string_view(text).substr(at + sights_line.size());
 }
 

@@ -147,69 +147,111 @@ std::optional<std::vector<int>> shot_run_lines(const std::string& note) {
   }
 }
 
+namespace {
+
+// The log's sights by the runs their notes log, by the shot each is and by
+// its line.
+struct RunIndex {
+  std::vector<LoggedRun> runs;
+  std::unordered_map<std::string, std::size_t> by_shot;
+  std::unordered_map<int, std::size_t> by_line;
+};
+
+RunIndex index_runs(const std::vector<LoggedSight>& sights) {
+  RunIndex index;
+  index.runs.resize(sights.size());
+  for (std::size_t i = 0; i < sights.size(); ++i) {
+    LoggedRun& run = index.runs[i];
+    run.by_shots = shot_run_note(sights[i].note);
+    if (!run.by_shots) run.by_lines = shot_run_lines(sights[i].note);
+    index.by_line.emplace(sights[i].line, i);
+    if (!run.by_shots) index.by_shot.emplace(shot_key(sights[i].obs.body, sights[i].obs.limb, sights[i].obs.utc), i);
+  }
+  return index;
+}
+
+// What a sight's note claims: the shots it stands for (none when it stands
+// for no run), or that it is dropped, a run whose shots are not all there.
+struct RunClaim {
+  bool dropped = false;
+  std::optional<std::vector<std::size_t>> shots;
+};
+
+// A run logged by its shots' times: each shot a sight of the log no other
+// run has taken.
+RunClaim claim_by_times(const LoggedSight& s, const ShotRunNote& note, const RunIndex& index,
+                        const std::vector<bool>& taken, const std::string& line, std::vector<std::string>& left_out) {
+  std::vector<std::size_t> shots;
+  std::size_t missing = 0;
+  for (const UtcTime& t : note.shots) {
+    const auto at =
+        note.body == s.obs.body ? index.by_shot.find(shot_key(note.body, s.obs.limb, t)) : index.by_shot.end();
+    if (at == index.by_shot.end() || taken[at->second]) {
+      ++missing;
+    } else {
+      shots.push_back(at->second);
+    }
+  }
+  if (missing == 0) return RunClaim{false, std::move(shots)};
+  left_out.push_back(line + " is a logged run of " + std::to_string(note.shots.size()) + " shots, " +
+                     std::to_string(missing) + " of them not in the log: left out, its shots used singly");
+  return RunClaim{true, std::nullopt};
+}
+
+// A run logged by its shots' lines (the older note): the note ignored when
+// they are not the run's shots or another run has one.
+std::optional<std::vector<std::size_t>> claim_by_lines(const LoggedSight& s, const std::vector<int>& lines,
+                                                       const RunIndex& index, const std::vector<LoggedSight>& sights,
+                                                       const std::vector<bool>& taken, const std::string& line,
+                                                       std::vector<std::string>& left_out) {
+  if (!lines_are_the_runs(s, lines, index.by_line, sights)) {
+    left_out.push_back(line + ": its note names lines that are not its run's shots (of " + s.obs.body +
+                       " around its time): the note is ignored");
+    return std::nullopt;
+  }
+  std::vector<std::size_t> shots;
+  for (int l : lines) {
+    if (taken[index.by_line.at(l)]) {
+      left_out.push_back(line + ": its note names a shot of another run: the note is ignored");
+      return std::nullopt;
+    }
+    shots.push_back(index.by_line.at(l));
+  }
+  if (shots.empty()) return std::nullopt;
+  return shots;
+}
+
+RunClaim claim_of(std::size_t i, const std::vector<LoggedSight>& sights, const RunIndex& index,
+                  const std::vector<bool>& taken, const std::string& line, std::vector<std::string>& left_out) {
+  const LoggedRun& run = index.runs[i];
+  if (run.by_shots) return claim_by_times(sights[i], *run.by_shots, index, taken, line, left_out);
+  if (run.by_lines)
+    return RunClaim{false, claim_by_lines(sights[i], *run.by_lines, index, sights, taken, line, left_out)};
+  return {};
+}
+
+}  // namespace
+
 std::vector<LoggedSight> with_logged_runs(const std::vector<LoggedSight>& sights, bool runs_afresh,
                                           std::vector<std::string>& left_out) {
   const std::size_t n = sights.size();
-  std::vector<LoggedRun> runs(n);
-  std::unordered_map<std::string, std::size_t> by_shot;
-  std::unordered_map<int, std::size_t> by_line;
-  for (std::size_t i = 0; i < n; ++i) {
-    runs[i].by_shots = shot_run_note(sights[i].note);
-    if (!runs[i].by_shots) runs[i].by_lines = shot_run_lines(sights[i].note);
-    by_line.emplace(sights[i].line, i);
-    if (!runs[i].by_shots) by_shot.emplace(shot_key(sights[i].obs.body, sights[i].obs.limb, sights[i].obs.utc), i);
-  }
+  const RunIndex index = index_runs(sights);
   // What each sight is: a shot some run stands for (taken), a logged run's
   // sight that stands for its shots (standing), one whose shots are not all
   // there (dropped), or none of these.
   std::vector<bool> taken(n, false), standing(n, false), dropped(n, false);
   std::vector<std::vector<int>> run_lines(n);
   for (std::size_t i = 0; i < n; ++i) {
-    const LoggedSight& s = sights[i];
-    const std::string line = "line " + std::to_string(s.line);
-    std::vector<std::size_t> shots;
-    if (runs[i].by_shots) {
-      const ShotRunNote& note = *runs[i].by_shots;
-      std::size_t missing = 0;
-      for (const UtcTime& t : note.shots) {
-        const auto at = note.body == s.obs.body ? by_shot.find(shot_key(note.body, s.obs.limb, t)) : by_shot.end();
-        if (at == by_shot.end() || taken[at->second]) {
-          ++missing;
-        } else {
-          shots.push_back(at->second);
-        }
-      }
-      if (missing > 0) {
-        left_out.push_back(line + " is a logged run of " + std::to_string(note.shots.size()) + " shots, " +
-                           std::to_string(missing) + " of them not in the log: left out, its shots used singly");
-        dropped[i] = true;
-        continue;
-      }
-    } else if (runs[i].by_lines) {
-      const std::vector<int>& lines = *runs[i].by_lines;
-      if (!lines_are_the_runs(s, lines, by_line, sights)) {
-        left_out.push_back(line + ": its note names lines that are not its run's shots (of " + s.obs.body +
-                           " around its time): the note is ignored");
-        continue;
-      }
-      for (int l : lines) {
-        if (taken[by_line.at(l)]) {
-          left_out.push_back(line + ": its note names a shot of another run: the note is ignored");
-          shots.clear();
-          break;
-        }
-        shots.push_back(by_line.at(l));
-      }
-      if (shots.empty()) continue;
-    } else {
-      continue;
-    }
+    const std::string line = "line " + std::to_string(sights[i].line);
+    const RunClaim claim = claim_of(i, sights, index, taken, line, left_out);
+    dropped[i] = claim.dropped;
+    if (!claim.shots) continue;
     standing[i] = true;
     if (runs_afresh) {
       left_out.push_back(line + " is a logged run's sight: its shots are taken afresh");
       continue;
     }
-    for (std::size_t shot : shots) {
+    for (std::size_t shot : *claim.shots) {
       taken[shot] = true;
       run_lines[i].push_back(sights[shot].line);
     }
