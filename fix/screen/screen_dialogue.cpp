@@ -89,24 +89,12 @@ void ScreenDialogue::show_notice() {
   notice_.clear();
 }
 
-std::string ScreenDialogue::ask(int row, const std::string& prompt,
-                                const std::function<std::string(const std::string&)>& check) {
-  return *ask_line(row, prompt, check, false);
-}
-
 std::optional<std::string> ScreenDialogue::ask_or_leave(int row, const std::string& prompt,
                                                         const std::function<std::string(const std::string&)>& check) {
-  return ask_line(row, prompt, check, true);
-}
-
-std::optional<std::string> ScreenDialogue::ask_line(int row, const std::string& prompt,
-                                                    const std::function<std::string(const std::string&)>& check,
-                                                    bool may_leave) {
   for (;;) {
     clear_row(row);
     con_.locate(row, 2);
-    const std::optional<std::string> typed =
-        may_leave ? con_.input_line_or_leave(prompt + "? ") : std::optional(con_.input_line(prompt + "? "));
+    const std::optional<std::string> typed = con_.input_line_or_leave(prompt + "? ");
     if (!typed) {
       clear_notice();
       return std::nullopt;

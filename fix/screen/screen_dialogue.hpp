@@ -78,15 +78,10 @@ class ScreenDialogue {
   // Asks on row `row` with the suite's line input until `check` takes the
   // answer (trimmed of blanks): `check` gives an empty text for an answer
   // it takes, else what is wrong, which is shown on the notice row with a
-  // beep before the question is asked again.
-  std::string ask(int row, const std::string& prompt, const std::function<std::string(const std::string&)>& check);
-  // The same, except that Esc on an empty answer gives nothing: the way out
-  // of a run of questions.
+  // beep before the question is asked again. Esc on an empty answer gives
+  // nothing: the way out of a run of questions.
   std::optional<std::string> ask_or_leave(int row, const std::string& prompt,
                                           const std::function<std::string(const std::string&)>& check);
-  // ask() or ask_or_leave(), as `may_leave` says.
-  std::optional<std::string> ask_line(int row, const std::string& prompt,
-                                      const std::function<std::string(const std::string&)>& check, bool may_leave);
   // Asks `questions` in turn from the one at `first`. Esc on an empty
   // answer goes back to the question before (its row and those after it
   // cleared), and from the first gives false: the screen goes back to the

@@ -18,16 +18,13 @@ constexpr const char* pick_help = " Enter the body seen (empty: leave it unknown
 
 std::optional<std::string> ask_which_body(ScreenDialogue& io, int row, const std::string& prompt,
                                           const Identification& id) {
-  const auto pick = io.ask_line(
-      row, prompt,
-      [&id](const std::string& a) {
-        if (a.empty()) return std::string();
-        for (const BodyFit& f : id.candidates) {
-          if (orb::to_upper(a) == f.body) return std::string();
-        }
-        return refused(a, "one of the bodies named");
-      },
-      true);
+  const auto pick = io.ask_or_leave(row, prompt, [&id](const std::string& a) {
+    if (a.empty()) return std::string();
+    for (const BodyFit& f : id.candidates) {
+      if (orb::to_upper(a) == f.body) return std::string();
+    }
+    return refused(a, "one of the bodies named");
+  });
   if (!pick || pick->empty()) return pick;
   return orb::to_upper(*pick);
 }

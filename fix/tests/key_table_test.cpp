@@ -19,8 +19,7 @@ namespace orbfix {
 namespace {
 
 std::string source_file(const std::string& relative) {
-  const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-  std::ifstream in(root / relative);
+  std::ifstream in(std::filesystem::path(ORB_SOURCE_DIR) / relative);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();

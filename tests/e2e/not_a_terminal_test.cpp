@@ -101,7 +101,7 @@ TEST(NotATerminal, EachProgramTakesOnlyItsOwnKeys) {
 // the guide says: the menu starts ORBPACE, which gives the time for 45 miles
 // at 12 knots and stops at the end of the input.
 TEST(NotATerminal, TheUserGuideExample) {
-  const fs::path guide = fs::path(__FILE__).parent_path().parent_path().parent_path() / "docs" / "user-guide.md";
+  const fs::path guide = fs::path(ORB_SOURCE_DIR) / "docs" / "user-guide.md";
   std::ifstream in(guide);
   ASSERT_TRUE(in) << guide;
   const std::string command_end = "' | build/release/bin/ORBHUB";
