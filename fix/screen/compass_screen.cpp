@@ -16,6 +16,7 @@
 #include "fix/model/sight_log.hpp"
 #include "fix/screen/compass_screen.hpp"
 #include "fix/screen/screen_text.hpp"
+#include "fix/screen/session_state.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/number_reader.hpp"
 #include "fix/text/value_readers.hpp"
@@ -31,27 +32,27 @@ std::optional<CompassInput> ask_compass(ScreenDialogue& io, const SessionLog& lo
                                         bool amplitude) {
   orb::Console& con = io.console();
   io.draw_frame(title, entry_help);
-  const LoggedSight* latest = latest_sight(log);
+  const SightDefaults latest = latest_defaults(log);
+  // A time alone is the one nearest the latest sight.
+  const std::optional<UtcTime>& near = latest.utc;
   CompassInput in;
   in.body = "SUN";
   con.locate(3, 2);
-  con.print(latest != nullptr ? "Empty time: the latest sight's, " + format_utc(whole_second(latest->obs.utc))
-                              : std::string("A time is needed: there is no sight in the log"));
+  con.print(near ? "Empty time: the latest sight's, " + format_utc(whole_second(*near))
+                 : std::string("A time is needed: there is no sight in the log"));
   const precise::PreciseAlmanac precise_almanac;
-  const double kept_eye = latest != nullptr ? latest->obs.eye_ft : 0.0;
+  const double kept_eye = latest.obs.eye_ft;
   DrEntry dr;
-  // A time alone is the one nearest the latest sight.
-  const std::optional<UtcTime> near = latest_time(log.sights);
   std::vector<Question> questions{
       {5, [&near] { return "Time, UTC (" + time_example(near, "19:30:00") + ")"; },
-       [latest, &near](const std::string& a) {
-         if (a.empty()) return latest != nullptr ? std::string() : std::string("The time is needed: there is no sight");
+       [&near](const std::string& a) {
+         if (a.empty()) return near ? std::string() : std::string("The time is needed: there is no sight");
          const auto t = parse_utc_near(a, near);
          if (!t) return refused(a, time_rule);
          const auto why = precise::time_refusal(*t, 0.0);
          return why ? screen_text(*why) : std::string();
        },
-       [&](const std::string& a) { in.utc = a.empty() ? latest->obs.utc : *parse_utc_near(a, near); }},
+       [&](const std::string& a) { in.utc = a.empty() ? *near : *parse_utc_near(a, near); }},
       {7, [] { return std::string("Body [SUN]"); },
        [&precise_almanac](const std::string& a) {
          return a.empty() || precise_almanac.canonical_body(a) ? std::string()
@@ -61,7 +62,7 @@ std::optional<CompassInput> ask_compass(ScreenDialogue& io, const SessionLog& lo
        [amplitude] { return amplitude; }},
   };
   dr_questions(
-      questions, 9, [&log] { return latest_dr(log); }, dr);
+      questions, 9, [&latest] { return latest.dr; }, dr);
   questions.push_back({13, [kept_eye] { return "Height of eye, feet [" + fixed_text(kept_eye, 0) + "]"; },
                        [](const std::string& a) {
                          return a.empty() || number_within(a, eye_limit.least, eye_limit.most)

@@ -14,6 +14,7 @@
 #include "fix/days_work/lunar_distance.hpp"
 #include "fix/screen/lunar_screen.hpp"
 #include "fix/screen/screen_text.hpp"
+#include "fix/screen/session_state.hpp"
 #include "fix/text/angle_reader.hpp"
 #include "fix/text/value_readers.hpp"
 
@@ -21,11 +22,11 @@ namespace orbfix {
 
 void show_lunar(ScreenDialogue& io, const SessionLog& log) {
   io.draw_frame("The time from a lunar distance  (Esc on an empty answer: back a question)", entry_help);
-  const LoggedSight* latest = latest_sight(log);
+  const SightDefaults latest = latest_defaults(log);
   const precise::PreciseAlmanac precise_almanac;
   LunarObservation o;
   // A time alone is the one nearest the latest sight.
-  const std::optional<UtcTime> near = latest_time(log.sights);
+  const std::optional<UtcTime>& near = latest.utc;
   DrEntry dr;
   std::vector<Question> questions{
       {3, [&near] { return "Time of the distance by the watch (" + date_example(near) + "T19:30:00)"; },
@@ -57,16 +58,14 @@ void show_lunar(ScreenDialogue& io, const SessionLog& log) {
        [&](const std::string& a) { o.distance_deg = *read_angle(a, AngleKind::arc).degrees; }},
   };
   dr_questions(
-      questions, 11, [&log] { return latest_dr(log); }, dr);
+      questions, 11, [&latest] { return latest.dr; }, dr);
   if (!io.ask_all(questions)) return;
   o.lat_n = dr.lat_n;
   o.lon_w = dr.lon_w;
-  if (latest != nullptr) {
-    o.ie_min = latest->obs.ie_min;
-    o.eye_ft = latest->obs.eye_ft;
-    o.temp_c = latest->obs.temp_c;
-    o.pressure_hpa = latest->obs.pressure_hpa;
-  }
+  o.ie_min = latest.obs.ie_min;
+  o.eye_ft = latest.obs.eye_ft;
+  o.temp_c = latest.obs.temp_c;
+  o.pressure_hpa = latest.obs.pressure_hpa;
   const LunarResult r = clear_lunar(precise_almanac, o);
   if (!r.clearing) {
     io.tell("No time from this lunar: " + screen_text(r.refusal));

@@ -14,6 +14,7 @@
 #include "fix/model/date_and_moment.hpp"
 #include "fix/screen/noon_screen.hpp"
 #include "fix/screen/screen_text.hpp"
+#include "fix/screen/session_state.hpp"
 #include "fix/text/value_readers.hpp"
 
 namespace orbfix {
@@ -27,6 +28,7 @@ void show_noon(ScreenDialogue& io, const SessionLog& log, const SessionRun& run)
       latest_sun = &s;
     }
   }
+  const SightDefaults latest = latest_defaults(log);
   con.locate(3, 2);
   con.print(latest_sun != nullptr ? "Empty date: the noon of the latest Sun sight, " +
                                         format_utc(whole_second(latest_sun->obs.utc)) + ", at its DR"
@@ -36,7 +38,7 @@ void show_noon(ScreenDialogue& io, const SessionLog& log, const SessionRun& run)
   std::string typed;
   DrEntry dr;
   std::vector<Question> questions{
-      {6, [&log] { return "Date, UTC (" + date_example(latest_time(log.sights)) + ")"; },
+      {6, [&latest] { return "Date, UTC (" + date_example(latest.utc) + ")"; },
        [](const std::string& a) {
          if (a.empty()) return std::string();
          const auto d = parse_page_date(a);
@@ -48,7 +50,7 @@ void show_noon(ScreenDialogue& io, const SessionLog& log, const SessionRun& run)
   };
   // A typed day asks the DR too; the latest Sun sight's day has its own.
   dr_questions(
-      questions, 8, [&log] { return latest_dr(log); }, dr);
+      questions, 8, [&latest] { return latest.dr; }, dr);
   for (std::size_t i = 1; i < questions.size(); ++i) questions[i].left_out = [&typed] { return typed.empty(); };
   if (!io.ask_all(questions)) return;
   if (typed.empty() && latest_sun == nullptr) {

@@ -15,6 +15,7 @@
 #include "fix/screen/page_screen.hpp"
 #include "fix/screen/page_view.hpp"
 #include "fix/screen/screen_text.hpp"
+#include "fix/screen/session_state.hpp"
 
 namespace orbfix {
 
@@ -29,13 +30,13 @@ std::string page_date_refusal(const std::string& a) {
 void show_page(ScreenDialogue& io, const SessionLog& log) {
   orb::Console& con = io.console();
   io.draw_frame("The daily page: the almanac's figures for one UTC day", entry_help);
-  const LoggedSight* latest = latest_sight(log);
-  const UtcTime fallback = latest != nullptr ? latest->obs.utc : utc_now();
+  const SightDefaults latest = latest_defaults(log);
+  const UtcTime fallback = latest.utc.value_or(utc_now());
   con.locate(3, 2);
-  con.print("Empty date: " + date_text(fallback) + (latest != nullptr ? " (latest sight)" : " (today)"));
+  con.print("Empty date: " + date_text(fallback) + (latest.utc ? " (latest sight)" : " (today)"));
   std::string typed;
-  if (!io.ask_all({{5, [&log] { return "Date, UTC (" + date_example(latest_time(log.sights)) + ")"; },
-                    page_date_refusal, [&typed](const std::string& a) { typed = a; }}}))
+  if (!io.ask_all({{5, [&latest] { return "Date, UTC (" + date_example(latest.utc) + ")"; }, page_date_refusal,
+                    [&typed](const std::string& a) { typed = a; }}}))
     return;
   const UtcTime date = typed.empty() ? fallback : *parse_page_date(typed);
   PageData page;

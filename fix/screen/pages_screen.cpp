@@ -12,6 +12,7 @@
 #include "fix/screen/page_screen.hpp"
 #include "fix/screen/pages_screen.hpp"
 #include "fix/screen/screen_text.hpp"
+#include "fix/screen/session_state.hpp"
 #include "fix/text/number_reader.hpp"
 
 namespace orbfix {
@@ -19,15 +20,15 @@ namespace orbfix {
 void save_pages(ScreenDialogue& io, const SessionLog& log, WrittenNames& written) {
   orb::Console& con = io.console();
   io.draw_frame("The printed almanac: daily pages, three days to a spread, as A4 PDF", entry_help);
-  const LoggedSight* latest = latest_sight(log);
-  const UtcTime fallback = latest != nullptr ? latest->obs.utc : utc_now();
+  const SightDefaults latest = latest_defaults(log);
+  const UtcTime fallback = latest.utc.value_or(utc_now());
   con.locate(3, 2);
-  con.print("Empty date: " + date_text(fallback) + (latest != nullptr ? " (latest sight)" : " (today)"));
+  con.print("Empty date: " + date_text(fallback) + (latest.utc ? " (latest sight)" : " (today)"));
   UtcTime first = fallback;
   int days = 3;
   std::string file;
   const std::vector<Question> questions{
-      {5, [&log] { return "First day, UTC (" + date_example(latest_time(log.sights)) + ")"; }, page_date_refusal,
+      {5, [&latest] { return "First day, UTC (" + date_example(latest.utc) + ")"; }, page_date_refusal,
        [&](const std::string& a) { first = a.empty() ? fallback : *parse_page_date(a); }},
       {7, [] { return std::string("Days [3]"); },
        [&first](const std::string& a) {

@@ -23,6 +23,7 @@
 #include "fix/screen/plan_screen.hpp"
 #include "fix/screen/plan_view.hpp"
 #include "fix/screen/screen_text.hpp"
+#include "fix/screen/session_state.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/value_readers.hpp"
 
@@ -43,18 +44,18 @@ void show_plan(ScreenDialogue& io, const SessionLog& log) {
   orb::Console& con = io.console();
   io.draw_frame("The sight planner: the stars and planets above 10\xF8 at a time and place", entry_help);
   // The latest sight by time gives the default moment and DR, and its UT1.
-  const LoggedSight* latest = latest_sight(log);
-  const UtcTime after = latest != nullptr ? latest->obs.utc : utc_now();
-  const double dut1_s = latest != nullptr ? latest->obs.dut1_s : 0.0;
+  const SightDefaults latest = latest_defaults(log);
+  const UtcTime after = latest.utc.value_or(utc_now());
+  const double dut1_s = latest.obs.dut1_s;
   // Hs is preset for the height of eye the latest sight was taken from.
-  const double eye_ft = latest != nullptr ? latest->obs.eye_ft : 0.0;
+  const double eye_ft = latest.obs.eye_ft;
   con.locate(3, 2);
   con.print("Empty: next twilight (Sun at -9\xF8) after " + format_utc(whole_second(after)) +
-            (latest != nullptr ? " (latest sight)" : " (now)"));
+            (latest.utc ? " (latest sight)" : " (now)"));
   std::string typed;
   DrEntry dr;
   // A time alone is the one nearest the latest sight.
-  const std::optional<UtcTime> near = latest_time(log.sights);
+  const std::optional<UtcTime>& near = latest.utc;
   std::vector<Question> questions{
       {5, [&near] { return "Time, UTC (" + time_example(near, "19:30:00") + ")"; },
        [dut1_s, &near](const std::string& a) {
@@ -67,7 +68,7 @@ void show_plan(ScreenDialogue& io, const SessionLog& log) {
        [&typed](const std::string& a) { typed = a; }},
   };
   dr_questions(
-      questions, 7, [&log] { return latest_dr(log); }, dr);
+      questions, 7, [&latest] { return latest.dr; }, dr);
   if (!io.ask_all(questions)) return;
 
   const precise::PreciseAlmanac precise_almanac;

@@ -13,6 +13,7 @@
 #include "fix/model/sight_log.hpp"
 #include "fix/screen/polaris_screen.hpp"
 #include "fix/screen/screen_text.hpp"
+#include "fix/screen/session_state.hpp"
 #include "fix/text/angle_reader.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/number_reader.hpp"
@@ -22,11 +23,11 @@ namespace orbfix {
 
 void show_polaris(ScreenDialogue& io, const SessionLog& log) {
   io.draw_frame("The latitude by Polaris  (Esc on an empty answer: back a question)", entry_help);
-  const LoggedSight* latest = latest_sight(log);
+  const SightDefaults latest = latest_defaults(log);
   const precise::PreciseAlmanac precise_almanac;
   // A time alone is the one nearest the latest sight.
-  const std::optional<UtcTime> near = latest_time(log.sights);
-  const Observation before = latest != nullptr ? latest->obs : Observation{};
+  const std::optional<UtcTime>& near = latest.utc;
+  const Observation& before = latest.obs;
   Observation o;
   o.body = "POLARIS";
   o.temp_c = before.temp_c;
@@ -36,16 +37,16 @@ void show_polaris(ScreenDialogue& io, const SessionLog& log) {
       {3,
        [&] {
          return "Time, UTC (" + time_example(near, "19:30:00") + ")" +
-                (latest != nullptr ? " [" + format_utc(whole_second(latest->obs.utc)) + "]" : std::string());
+                (near ? " [" + format_utc(whole_second(*near)) + "]" : std::string());
        },
-       [latest, &near, &precise_almanac](const std::string& a) {
-         if (a.empty()) return latest != nullptr ? std::string() : std::string("The time is needed: there is no sight");
+       [&near, &precise_almanac](const std::string& a) {
+         if (a.empty()) return near ? std::string() : std::string("The time is needed: there is no sight");
          const auto t = parse_utc_near(a, near);
          if (!t) return refused(a, time_rule);
          const auto why = precise_almanac.time_refusal(*t, 0.0);
          return why ? screen_text(*why) : std::string();
        },
-       [&](const std::string& a) { o.utc = a.empty() ? latest->obs.utc : *parse_utc_near(a, near); }},
+       [&](const std::string& a) { o.utc = a.empty() ? *near : *parse_utc_near(a, near); }},
       {5, [&before] { return "Height of eye, feet [" + fixed_text(before.eye_ft, 1) + "]"; },
        [](const std::string& a) {
          return a.empty() || number_within(a, eye_limit.least, eye_limit.most)
@@ -69,7 +70,7 @@ void show_polaris(ScreenDialogue& io, const SessionLog& log) {
        [&](const std::string& a) { o.hs_deg = *read_angle(a, AngleKind::arc).degrees; }},
   };
   dr_questions(
-      questions, 11, [&log] { return latest_dr(log); }, dr);
+      questions, 11, [&latest] { return latest.dr; }, dr);
   if (!io.ask_all(questions)) return;
   const PolarisLatitude p = polaris_latitude(precise_almanac, o, dr.lat_n, dr.lon_w);
   if (!p.refusal.empty()) {

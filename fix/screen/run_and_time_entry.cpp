@@ -8,6 +8,7 @@
 #include "fix/model/sight_log.hpp"
 #include "fix/screen/run_and_time_entry.hpp"
 #include "fix/screen/screen_text.hpp"
+#include "fix/screen/session_state.hpp"
 #include "fix/text/angle_reader.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/value_readers.hpp"
@@ -93,7 +94,7 @@ bool enter_fix_time(ScreenDialogue& io, const SessionLog& log, SessionRun& run, 
   con.locate(3, 2);
   con.print("The fix is the position at this time. Empty: the time of the latest sight used.");
   // A time of day alone is the instant nearest the latest sight.
-  const std::optional<UtcTime> latest = latest_time(log.sights);
+  const std::optional<UtcTime> latest = latest_defaults(log).utc;
   if (latest) {
     con.locate(4, 2);
     con.print("A time alone is the one nearest the latest sight's, " + title_time_text(*latest));

@@ -34,10 +34,12 @@ const LoggedSight* latest_sight(const SessionLog& log) {
   return latest;
 }
 
-std::optional<DrEntry> latest_dr(const SessionLog& log) {
-  const LoggedSight* latest = latest_sight(log);
-  return latest != nullptr ? std::optional(DrEntry{latest->lat_n, latest->lon_w}) : std::nullopt;
+SightDefaults sight_defaults(const LoggedSight* sight) {
+  if (sight == nullptr) return SightDefaults{};
+  return SightDefaults{sight, sight->obs.utc, DrEntry{sight->lat_n, sight->lon_w}, sight->obs};
 }
+
+SightDefaults latest_defaults(const SessionLog& log) { return sight_defaults(latest_sight(log)); }
 
 std::string run_text(const SessionRun& run) {
   if (!run.course_deg || !run.speed_kn) return "Run: stationary";

@@ -77,9 +77,20 @@ bool toggle_use(SightSelection& selection, const SessionLog& log);
 
 // The latest sight of the log by time, or null.
 [[nodiscard]] const LoggedSight* latest_sight(const SessionLog& log);
-// The latest sight's DR, which the questions of a DR offer; nothing
-// without a sight.
-[[nodiscard]] std::optional<DrEntry> latest_dr(const SessionLog& log);
+
+// What a screen offers for an empty answer from one sight of the log: its
+// time (a time alone is also read as the instant nearest it), its DR and
+// its observing conditions. Without a sight: no time, no DR, and the log's
+// default conditions.
+struct SightDefaults {
+  const LoggedSight* sight = nullptr;  // the sight offered from, or null
+  std::optional<UtcTime> utc;          // its time
+  std::optional<DrEntry> dr;           // its DR
+  Observation obs;                     // its eye, index error, temperature, pressure and DUT1
+};
+[[nodiscard]] SightDefaults sight_defaults(const LoggedSight* sight);
+// The defaults from the latest sight of the log by time.
+[[nodiscard]] SightDefaults latest_defaults(const SessionLog& log);
 
 // "Run: stationary" or "Run: course 045.0° at 12.0 kn".
 [[nodiscard]] std::string run_text(const SessionRun& run);

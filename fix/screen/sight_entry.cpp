@@ -15,6 +15,7 @@
 #include "fix/model/sight_reduction.hpp"
 #include "fix/model/unknown_body.hpp"
 #include "fix/screen/screen_text.hpp"
+#include "fix/screen/session_state.hpp"
 #include "fix/screen/sight_entry.hpp"
 #include "fix/screen/sight_form.hpp"
 #include "fix/screen/unknown_pick.hpp"
@@ -112,13 +113,14 @@ std::optional<SightAppended> enter_sight(ScreenDialogue& io, const SessionLog& l
                                          const Almanac& almanac) {
   orb::Console& con = io.console();
   io.draw_frame("A new sight  (Esc on an empty answer: the question before)", entry_help);
-  const LoggedSight* previous = log.sights.empty() ? nullptr : &log.sights.back();
-  const std::optional<UtcTime> near = previous ? std::optional(previous->obs.utc) : std::nullopt;
+  // The previous sight in the log's order, not the latest by time.
+  const SightDefaults previous = sight_defaults(log.sights.empty() ? nullptr : &log.sights.back());
+  const std::optional<UtcTime>& near = previous.utc;
   if (near) {
     con.locate(2, 2);
     con.print("A time alone is the one nearest the previous sight's, " + title_time_text(*near));
   }
-  SightForm form(almanac, previous, run.course_deg, run.speed_kn);
+  SightForm form(almanac, previous.sight, run.course_deg, run.speed_kn);
   // A round across 00:00 UTC: the date the time was taken on.
   form.on_other_date = [&io, &con](const std::string& note) {
     io.clear_row(2);

@@ -10,6 +10,7 @@
 #include "fix/model/unknown_body.hpp"
 #include "fix/model/watch_time.hpp"
 #include "fix/screen/screen_text.hpp"
+#include "fix/screen/session_state.hpp"
 #include "fix/text/angle_text.hpp"
 #include "fix/text/number_reader.hpp"
 
@@ -91,8 +92,8 @@ SightForm::SightForm(const Almanac& almanac_used, const LoggedSight* previous_si
       course_deg(course),
       speed_kn(speed),
       offered(previous_sight != nullptr),
-      before(previous_sight != nullptr ? previous_sight->obs : Observation{}),
-      near(previous_sight != nullptr ? std::optional(previous_sight->obs.utc) : std::nullopt) {
+      before(sight_defaults(previous_sight).obs),
+      near(sight_defaults(previous_sight).utc) {
   // The DR: the previous sight's, carried along the run to this sight's time.
   const auto dr_offered = [this]() -> std::optional<DrEntry> {
     if (previous == nullptr) return std::nullopt;

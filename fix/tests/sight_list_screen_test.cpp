@@ -99,5 +99,40 @@ TEST(SightSelection, TheBarScrollsTheListAndSpaceTakesASightOutAndBack) {
   EXPECT_EQ(none.selected, 0U);
 }
 
+TEST(SightDefaults, TheLatestSightByTimeGivesTheTimeTheDrAndTheConditions) {
+  SessionLog log = log_of(3);
+  // The second line is the latest by time, though not the last in the log.
+  log.sights[1].obs.utc = UtcTime{1991, 6, 15, 21, 0, 0};
+  log.sights[1].lat_n = 37.5;
+  log.sights[1].lon_w = -2.25;
+  log.sights[1].obs.eye_ft = 12;
+  log.sights[1].obs.ie_min = -1.5;
+  log.sights[1].obs.temp_c = 25;
+  log.sights[1].obs.pressure_hpa = 990;
+  log.sights[1].obs.dut1_s = 0.3;
+  const SightDefaults d = latest_defaults(log);
+  ASSERT_EQ(d.sight, &log.sights[1]);
+  ASSERT_TRUE(d.utc && d.dr);
+  EXPECT_EQ(seconds_between(*d.utc, UtcTime{1991, 6, 15, 21, 0, 0}), 0.0);
+  EXPECT_EQ(d.dr->lat_n, 37.5);
+  EXPECT_EQ(d.dr->lon_w, -2.25);
+  EXPECT_EQ(d.obs.eye_ft, 12);
+  EXPECT_EQ(d.obs.ie_min, -1.5);
+  EXPECT_EQ(d.obs.temp_c, 25);
+  EXPECT_EQ(d.obs.pressure_hpa, 990);
+  EXPECT_EQ(d.obs.dut1_s, 0.3);
+
+  // No sight: no time, no DR, and the log's default conditions.
+  const SightDefaults none = latest_defaults(SessionLog{});
+  EXPECT_EQ(none.sight, nullptr);
+  EXPECT_FALSE(none.utc);
+  EXPECT_FALSE(none.dr);
+  EXPECT_EQ(none.obs.eye_ft, 0.0);
+  EXPECT_EQ(none.obs.ie_min, 0.0);
+  EXPECT_EQ(none.obs.temp_c, 10.0);
+  EXPECT_EQ(none.obs.pressure_hpa, 1010.0);
+  EXPECT_EQ(none.obs.dut1_s, 0.0);
+}
+
 }  // namespace
 }  // namespace orbfix
