@@ -315,6 +315,48 @@ void draw_track(Page& p, const FixResult& fix) {
   p.svg += "</g>\n";
 }
 
+// The APs by cell: a millimetre square on the sheet, or 5 nm by 2 degrees
+// of range and bearing off it, so that those on one spot are found among
+// the neighbouring cells alone.
+using ApCell = std::tuple<bool, long, long>;
+using ApCells = std::map<ApCell, std::vector<std::size_t>>;
+ApCell ap_cell(const PlottedSight& s, double mm_per_nm) {
+  if (s.ap_on_sheet)
+    return {true, std::lround(std::floor(s.ap.x * mm_per_nm)), std::lround(std::floor(s.ap.y * mm_per_nm))};
+  return {false, std::lround(std::floor(s.ap_range_nm / 5)),
+          std::lround(std::floor(orb::to_360(s.ap_bearing_deg) / 2))};
+}
+
+// Two APs on one spot: within a millimetre on the sheet, or off it within
+// 5 nm of range and 2 degrees of bearing.
+bool aps_on_one_spot(const PlottedSight& a, const PlottedSight& b, double mm_per_nm) {
+  if (a.ap_on_sheet) return std::hypot(a.ap.x - b.ap.x, a.ap.y - b.ap.y) * mm_per_nm < 1.0;
+  return std::fabs(a.ap_range_nm - b.ap_range_nm) < 5 &&
+         std::fabs(orb::angle_difference(a.ap_bearing_deg, b.ap_bearing_deg)) < 2;
+}
+
+// The APs after the i-th, not yet taken, on its spot: their places in
+// `sights`, in order.
+std::vector<std::size_t> same_spot_aps(const std::vector<PlottedSight>& sights, const ApCells& cells, std::size_t i,
+                                       const std::vector<bool>& taken, double mm_per_nm) {
+  const PlottedSight& a = sights[i];
+  const auto [on_sheet, cx, cy] = ap_cell(a, mm_per_nm);
+  std::vector<std::size_t> same;
+  for (long dx = -1; dx <= 1; ++dx) {
+    for (long dy = -1; dy <= 1; ++dy) {
+      // Bearings wrap round at 360 degrees (180 cells).
+      const long y = on_sheet ? cy + dy : ((cy + dy) % 180 + 180) % 180;
+      const auto found = cells.find({on_sheet, cx + dx, y});
+      if (found == cells.end()) continue;
+      for (const std::size_t j : found->second) {
+        if (j > i && !taken[j] && aps_on_one_spot(a, sights[j], mm_per_nm)) same.push_back(j);
+      }
+    }
+  }
+  std::sort(same.begin(), same.end());
+  return same;
+}
+
 // The AP labels: APs that fall on one spot share one label ("AP1,2,3"),
 // written with the first of them; off the sheet, those at one range and
 // bearing share their pointer's.
@@ -322,44 +364,12 @@ std::vector<std::string> ap_labels(const Page& p) {
   const std::vector<PlottedSight>& sights = p.layout.sights;
   std::vector<std::string> labels(sights.size());
   std::vector<bool> taken(sights.size(), false);
-  // The APs by cell: a millimetre square on the sheet, or 5 nm by 2 degrees
-  // of range and bearing off it, so that those on one spot are found among
-  // the neighbouring cells alone.
-  const auto cell_of = [&](const PlottedSight& s) -> std::pair<long, long> {
-    if (s.ap_on_sheet)
-      return {std::lround(std::floor(s.ap.x * p.mm_per_nm)), std::lround(std::floor(s.ap.y * p.mm_per_nm))};
-    return {std::lround(std::floor(s.ap_range_nm / 5)), std::lround(std::floor(orb::to_360(s.ap_bearing_deg) / 2))};
-  };
-  std::map<std::tuple<bool, long, long>, std::vector<std::size_t>> cells;
-  for (std::size_t i = 0; i < sights.size(); ++i) {
-    const auto [cx, cy] = cell_of(sights[i]);
-    cells[{sights[i].ap_on_sheet, cx, cy}].push_back(i);
-  }
+  ApCells cells;
+  for (std::size_t i = 0; i < sights.size(); ++i) cells[ap_cell(sights[i], p.mm_per_nm)].push_back(i);
   for (std::size_t i = 0; i < sights.size(); ++i) {
     if (taken[i]) continue;
-    const PlottedSight& a = sights[i];
-    labels[i] = "AP" + std::to_string(a.index + 1);
-    const auto [cx, cy] = cell_of(a);
-    std::vector<std::size_t> same;
-    for (long dx = -1; dx <= 1; ++dx) {
-      for (long dy = -1; dy <= 1; ++dy) {
-        // Bearings wrap round at 360 degrees (180 cells).
-        const long y = a.ap_on_sheet ? cy + dy : ((cy + dy) % 180 + 180) % 180;
-        const auto found = cells.find({a.ap_on_sheet, cx + dx, y});
-        if (found == cells.end()) continue;
-        for (const std::size_t j : found->second) {
-          if (j <= i || taken[j]) continue;
-          const PlottedSight& b = sights[j];
-          const bool near = a.ap_on_sheet
-                                ? std::hypot(a.ap.x - b.ap.x, a.ap.y - b.ap.y) * p.mm_per_nm < 1.0
-                                : std::fabs(a.ap_range_nm - b.ap_range_nm) < 5 &&
-                                      std::fabs(orb::angle_difference(a.ap_bearing_deg, b.ap_bearing_deg)) < 2;
-          if (near) same.push_back(j);
-        }
-      }
-    }
-    std::sort(same.begin(), same.end());
-    for (const std::size_t j : same) {
+    labels[i] = "AP" + std::to_string(sights[i].index + 1);
+    for (const std::size_t j : same_spot_aps(sights, cells, i, taken, p.mm_per_nm)) {
       taken[j] = true;
       labels[i] += "," + std::to_string(sights[j].index + 1);
     }
