@@ -117,6 +117,18 @@ struct Command {
   double pressure_hpa = pressure_limit.fallback;
 };
 
+// The observing conditions of `c` (height of eye, index error, air
+// temperature and pressure, DUT1) set on `o`: an Observation or a
+// LunarObservation, which name them alike.
+template <typename Observed>
+void take_conditions(const Command& c, Observed& o) {
+  o.eye_ft = c.eye_ft;
+  o.ie_min = c.ie_min;
+  o.temp_c = c.temp_c;
+  o.pressure_hpa = c.pressure_hpa;
+  o.dut1_s = c.dut1_s;
+}
+
 // The most days --pages prints at once.
 inline constexpr int most_page_days = 400;
 

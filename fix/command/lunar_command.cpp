@@ -70,11 +70,7 @@ int run_lunar(const Command& c, std::ostream& out, std::ostream& err) {
     if (c.body_hs_limb != 0 && o.body != "SUN") {
       throw InputError{"--body-hs of " + o.body + " is of its centre: a limb (L or U) is only the Sun's"};
     }
-    o.eye_ft = c.eye_ft;
-    o.ie_min = c.ie_min;
-    o.temp_c = c.temp_c;
-    o.pressure_hpa = c.pressure_hpa;
-    o.dut1_s = c.dut1_s;
+    take_conditions(c, o);
     const LunarResult r = clear_lunar(almanac, o);
     if (!r.clearing) throw InputError{r.refusal};
     const LunarClearing& k = *r.clearing;

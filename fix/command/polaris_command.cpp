@@ -17,11 +17,7 @@ int run_polaris(const Command& c, std::ostream& out, std::ostream& err) {
     o.utc = c.event_utc;
     o.body = "POLARIS";
     o.hs_deg = *c.hs_deg;
-    o.eye_ft = c.eye_ft;
-    o.ie_min = c.ie_min;
-    o.temp_c = c.temp_c;
-    o.pressure_hpa = c.pressure_hpa;
-    o.dut1_s = c.dut1_s;
+    take_conditions(c, o);
     const auto [lat, lon] = *c.dr;
     const PolarisLatitude p = polaris_latitude(almanac, o, lat, lon);
     if (!p.refusal.empty()) throw InputError{p.refusal};
