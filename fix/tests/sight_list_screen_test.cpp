@@ -35,11 +35,16 @@ SessionLog log_of(int count) {
   return log;
 }
 
-TEST(SightListScreen, DrawsTheLogTheBarAndTheRunFromTheStateAlone) {
-  orb::testing::HeadlessTerminal terminal("");
+// The list's 80 x 25 screen, drawn on without a terminal.
+class SightListScreen : public ::testing::Test {
+ protected:
+  orb::testing::HeadlessTerminal terminal{""};
   orb::Screen screen;
-  orb::Console con(terminal, screen);
-  ScreenDialogue io(con);
+  orb::Console con{terminal, screen};
+  ScreenDialogue io{con};
+};
+
+TEST_F(SightListScreen, DrawsTheLogTheBarAndTheRunFromTheStateAlone) {
   const SessionLog log = log_of(3);
   SightSelection selection;
   selection.selected = 1;
@@ -77,11 +82,7 @@ TEST(SightListScreen, DrawsTheLogTheBarAndTheRunFromTheStateAlone) {
 // A notice of three rows: the list gives up its two bottom rows, the day's
 // work keys and the run line move up above the notice, and the bar (on
 // the page's last row before) stays in sight; nothing is drawn over.
-TEST(SightListScreen, ALongNoticeTakesRowsFromTheListNotFromTheRunLine) {
-  orb::testing::HeadlessTerminal terminal("");
-  orb::Screen screen;
-  orb::Console con(terminal, screen);
-  ScreenDialogue io(con);
+TEST_F(SightListScreen, ALongNoticeTakesRowsFromTheListNotFromTheRunLine) {
   const SessionLog log = log_of(30);
   SightSelection selection;
   selection.selected = list_rows - 1;  // the page's last row
@@ -124,11 +125,7 @@ TEST(SightListScreen, ALongNoticeTakesRowsFromTheListNotFromTheRunLine) {
 // A log path too long for the two status rows: the middle of its folders
 // gives way to "...", the file name and the count stay whole, and the
 // header row is the header.
-TEST(SightListScreen, AVeryLongLogPathKeepsTheStatusOffTheHeader) {
-  orb::testing::HeadlessTerminal terminal("");
-  orb::Screen screen;
-  orb::Console con(terminal, screen);
-  ScreenDialogue io(con);
+TEST_F(SightListScreen, AVeryLongLogPathKeepsTheStatusOffTheHeader) {
   SessionLog log = log_of(3);
   std::string folders = "/voyage";
   while (folders.size() < 300) folders += "/leg" + std::to_string(folders.size());
