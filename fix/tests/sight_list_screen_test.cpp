@@ -7,6 +7,8 @@
 
 #include "common/console.hpp"
 #include "common/screen.hpp"
+#include "fix/screen/key_table.hpp"
+#include "fix/screen/paged_view.hpp"
 #include "fix/screen/screen_dialogue.hpp"
 #include "fix/screen/session_state.hpp"
 #include "fix/screen/sight_list_screen.hpp"
@@ -33,11 +35,16 @@ SessionLog log_of(int count) {
   return log;
 }
 
-TEST(SightListScreen, DrawsTheLogTheBarAndTheRunFromTheStateAlone) {
-  orb::testing::HeadlessTerminal terminal("");
+// The list's 80 x 25 screen, drawn on without a terminal.
+class SightListScreen : public ::testing::Test {
+ protected:
+  orb::testing::HeadlessTerminal terminal{""};
   orb::Screen screen;
-  orb::Console con(terminal, screen);
-  ScreenDialogue io(con);
+  orb::Console con{terminal, screen};
+  ScreenDialogue io{con};
+};
+
+TEST_F(SightListScreen, DrawsTheLogTheBarAndTheRunFromTheStateAlone) {
   const SessionLog log = log_of(3);
   SightSelection selection;
   selection.selected = 1;
@@ -70,6 +77,68 @@ TEST(SightListScreen, DrawsTheLogTheBarAndTheRunFromTheStateAlone) {
   for (int row = 1; row < spare_row; ++row) {
     EXPECT_TRUE(orb::shows_blank(screen.cell(row, orb::screen_columns).ch)) << "row " << row;
   }
+}
+
+// A notice of three rows: the list gives up its two bottom rows, the day's
+// work keys and the run line move up above the notice, and the bar (on
+// the page's last row before) stays in sight; nothing is drawn over.
+TEST_F(SightListScreen, ALongNoticeTakesRowsFromTheListNotFromTheRunLine) {
+  const SessionLog log = log_of(30);
+  SightSelection selection;
+  selection.selected = list_rows - 1;  // the page's last row
+  SessionRun run;
+  std::string notice = "Line 31 logged:";
+  for (int k = 0; k < 30; ++k) notice += " word" + std::to_string(k);
+  notice += " END";
+  ASSERT_EQ(notice_rows(notice, orb::screen_columns).size(), 3U);
+  io.tell(notice);
+  draw_sight_list(io, log, selection, run);
+
+  // The notice whole on rows 21 to 23, above the blank row 24.
+  EXPECT_EQ(screen.row_text(notice_row - 2).find("Line 31 logged:"), 1U) << screen.row_text(notice_row - 2);
+  EXPECT_NE(screen.row_text(notice_row).find("END"), std::string::npos) << screen.row_text(notice_row);
+  EXPECT_EQ(screen.row_text(spare_row), std::string(orb::screen_columns, ' '));
+  // The run line and the day's work keys just above it, whole.
+  EXPECT_NE(screen.row_text(notice_row - 3).find("Run: stationary    Fix time: the latest sight's"), std::string::npos)
+      << screen.row_text(notice_row - 3);
+  EXPECT_EQ(screen.row_text(notice_row - 4).substr(1, screen_help("day's work").size()), screen_help("day's work"));
+  // The header, then list rows 5 to 18, each a sight; the bar on the last
+  // one shown, sight 16 (line 17).
+  EXPECT_NE(screen.row_text(list_top - 1).find("Body"), std::string::npos) << screen.row_text(list_top - 1);
+  const int last_shown = list_bottom - 2;
+  const char* bodies[] = {"SUN", "VEGA", "ARCTURUS"};
+  for (int row = list_top; row <= last_shown; ++row) {
+    const std::size_t i = static_cast<std::size_t>(row - list_top) + 2;  // the page moved down two sights
+    EXPECT_NE(screen.row_text(row).find(bodies[i % 3]), std::string::npos) << "row " << row << screen.row_text(row);
+    const orb::Colours expected = i == selection.selected ? orb::Colours{fix_colour::bar_text, fix_colour::bar}
+                                                          : orb::Colours{fix_colour::text, fix_colour::background};
+    EXPECT_EQ(screen.cell(row, 40).colours, expected) << "row " << row;
+  }
+
+  // Without the notice the next drawing is the whole list again.
+  draw_sight_list(io, log, selection, run);
+  EXPECT_NE(screen.row_text(22).find("Run: stationary"), std::string::npos) << screen.row_text(22);
+  EXPECT_EQ(screen.row_text(list_top).find(bodies[0]) != std::string::npos, true) << screen.row_text(list_top);
+  EXPECT_EQ(screen.row_text(notice_row), std::string(orb::screen_columns, ' '));
+}
+
+// A log path too long for the two status rows: the middle of its folders
+// gives way to "...", the file name and the count stay whole, and the
+// header row is the header.
+TEST_F(SightListScreen, AVeryLongLogPathKeepsTheStatusOffTheHeader) {
+  SessionLog log = log_of(3);
+  std::string folders = "/voyage";
+  while (folders.size() < 300) folders += "/leg" + std::to_string(folders.size());
+  log.path = folders + "/SightLog.csv";
+  log.problems = {"line 9: not a sight"};
+  draw_sight_list(io, log, SightSelection{}, SessionRun{});
+
+  const std::string shown = screen.row_text(2) + screen.row_text(3);
+  EXPECT_EQ(shown.find(" /voyage/leg"), 0U) << shown;
+  EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+  EXPECT_NE(shown.find("/SightLog.csv: 3 usable sights, 1 line left out (B shows them)"), std::string::npos) << shown;
+  EXPECT_NE(screen.row_text(list_top - 1).find("Body"), std::string::npos) << screen.row_text(list_top - 1);
+  EXPECT_NE(screen.row_text(list_top).find("SUN"), std::string::npos) << screen.row_text(list_top);
 }
 
 TEST(SightSelection, TheBarScrollsTheListAndSpaceTakesASightOutAndBack) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fix/text/shortened_path.hpp"
 #include "fix/text/wrapped_lines.hpp"
 
 namespace orbfix {
@@ -34,6 +35,27 @@ TEST(WrappedLines, BreaksAtWordsUnderAHangingIndent) {
            Case{"  Warning: one two three", 14, 4, Lines{"  Warning: one", "    two three"}},
        }) {
     EXPECT_EQ(wrapped_lines(c.text, c.width, c.indent), c.expected) << c.text;
+  }
+}
+
+TEST(ShortenedPath, LosesTheMiddleOfItsFoldersAndKeepsTheFileName) {
+  struct Case {
+    const char* path;
+    std::size_t most;
+    const char* expected;
+  };
+  for (const Case& c : {
+           Case{"logs/SightLog.csv", 17, "logs/SightLog.csv"},  // fits: whole
+           Case{"/home/navigator/voyages/2027/SightLog.csv", 24, "/home/na.../SightLog.csv"},
+           Case{"/a/b/c/SightLog.csv", 16, ".../SightLog.csv"},             // the name alone fills the room
+           Case{"/a/b/c/VeryLongSightLogName.csv", 15, "VeryLo...me.csv"},  // the name alone, its middle left out
+           Case{"SightLogOfTheWholeVoyage.csv", 11, "Sigh....csv"},         // no folder
+           Case{"/a/b/SightLog.csv", 3, "..."},
+           Case{"/a/b/SightLog.csv", 2, ".."},
+       }) {
+    const std::string got = shortened_path(c.path, c.most);
+    EXPECT_EQ(got, c.expected) << c.path << " in " << c.most;
+    EXPECT_LE(got.size(), c.most) << c.path;
   }
 }
 
