@@ -158,13 +158,11 @@ Band lop_label_band(const LopLabel& at, double length) {
           0.4 * lop_label_size};
 }
 
-// Everything drawn that a point label must keep clear of: the lines of
-// position with their labels, the azimuths, the DR track and its marks,
-// the APs, the fix's ring and ellipse, the plain fix, the other
-// intersection, the current's arrow, the labels of these and the north
-// arrow. The fix's labels are placed first, clear of the lines that meet
-// there; then the other marks', then the lines'.
-void mark_drawn_for_labels(Page& p, const FixResult& fix) {
+// Everything drawn that a label must keep clear of: the lines of
+// position, the azimuths, the DR track and its marks, the APs, the plain
+// fix, the other intersection, the current's arrow, the north arrow and
+// the fix's ring and ellipse.
+void keep_clear_of_marks(Page& p, const FixResult& fix) {
   const SheetLayout& l = p.layout;
   LabelPlacer& lp = p.labels;
   auto segment = [&](const SheetSegment& s, double clearance) {
@@ -186,16 +184,21 @@ void mark_drawn_for_labels(Page& p, const FixResult& fix) {
   if (l.current && fix.current) segment(*l.current, 0.4);
   const double nx = plot_left + plot_width - 9, ny = plot_top + 5;
   lp.avoid_box({nx - 4, ny - 1, nx + 4, ny + 15});
+  if (!l.fix) return;
+  point(*l.fix, 3.0);  // the ring of 2.6 mm and its stroke
+  if (!fix.ellipse95) return;
+  const auto outline = ellipse_on_page(p, *fix.ellipse95, p.px(l.fix->x), p.py(l.fix->y));
+  for (std::size_t k = 1; k < outline.size(); ++k) {
+    lp.avoid_line(outline[k - 1].first, outline[k - 1].second, outline[k].first, outline[k].second, 0.4);
+  }
+}
+
+// The point labels: the fix's first, clear of the lines that meet there;
+// then the plain fix's, the other intersection's and the current's.
+void place_point_labels(Page& p, const FixResult& fix) {
+  const SheetLayout& l = p.layout;
   if (l.fix) {
-    point(*l.fix, 3.0);  // the ring of 2.6 mm and its stroke
-    const double x = p.px(l.fix->x), y = p.py(l.fix->y);
-    if (fix.ellipse95) {
-      const auto outline = ellipse_on_page(p, *fix.ellipse95, x, y);
-      for (std::size_t k = 1; k < outline.size(); ++k) {
-        lp.avoid_line(outline[k - 1].first, outline[k - 1].second, outline[k].first, outline[k].second, 0.4);
-      }
-    }
-    p.fix_label = lp.place_box(x, y, fix_label_width(fix), fix_label_height, 3.2);
+    p.fix_label = p.labels.place_box(p.px(l.fix->x), p.py(l.fix->y), fix_label_width(fix), fix_label_height, 3.2);
   }
   if (l.common_error_fix) {
     p.plain_fix_label = place_text(p, p.px(l.common_error_fix->x), p.py(l.common_error_fix->y), plain_fix_label_text,
@@ -211,45 +214,60 @@ void mark_drawn_for_labels(Page& p, const FixResult& fix) {
         place_text(p, p.px((l.current->a.x + l.current->b.x) / 2), p.py((l.current->a.y + l.current->b.y) / 2),
                    current_label_text(*fix.current), mark_label_size, 1.2);
   }
-  // Each line's label near one end of it over the line, staggered by the
-  // sight's number; where that is crossed, the first clear place along the
-  // line, over or under it; where none is, the same a little farther off
-  // the line (the least crossed when none is clear). The point labels keep
-  // clear of it.
-  p.lop_labels.assign(l.sights.size(), LopLabel{});
-  for (std::size_t k = 0; k < l.sights.size(); ++k) {
-    const PlottedSight& ps = l.sights[k];
-    if (!ps.lop || !lp.take_label()) continue;
-    const double length = text_box(0, 0, sight_label(fix.sights[ps.index]), lop_label_size).x1;
-    const double first = 0.04 + 0.07 * static_cast<double>(ps.index % 3);
-    std::vector<double> shares{first};
-    for (double t = 0.02; t < 0.95; t += 0.04) shares.push_back(t);
-    int fewest = -1;
-    for (const auto& [below, off] : {std::pair{false, 0.0}, std::pair{true, 0.0}, std::pair{false, 1.6},
-                                     std::pair{true, 1.6}, std::pair{false, 3.2}, std::pair{true, 3.2}}) {
-      for (const double t : shares) {
-        const LopLabel at = lop_label_at(p, ps, t, below, off);
-        const Band b = lop_label_band(at, length);
-        // Whole inside the plot, which clips what runs over its edge.
-        const double reach = b.half_width + 0.5;
-        if (std::min(b.x1, b.x2) < plot_left + reach || std::max(b.x1, b.x2) > plot_left + plot_width - reach ||
-            std::min(b.y1, b.y2) < plot_top + reach || std::max(b.y1, b.y2) > plot_top + plot_height - reach) {
-          continue;
-        }
-        const int n = lp.band_conflicts(b.x1, b.y1, b.x2, b.y2, b.half_width,
-                                        fewest < 0 ? std::numeric_limits<int>::max() : fewest);
-        if (fewest < 0 || n < fewest) {
-          fewest = n;
-          p.lop_labels[k] = at;
-        }
-        if (n == 0) break;
+}
+
+// Whether a label's band runs over the plot's edge, which clips it.
+bool band_off_plot(const Band& b) {
+  const double reach = b.half_width + 0.5;
+  return std::min(b.x1, b.x2) < plot_left + reach || std::max(b.x1, b.x2) > plot_left + plot_width - reach ||
+         std::min(b.y1, b.y2) < plot_top + reach || std::max(b.y1, b.y2) > plot_top + plot_height - reach;
+}
+
+// A line's label `length` mm long: near one end of it over the line,
+// staggered by the sight's number; where that is crossed, the first clear
+// place along the line, over or under it; where none is, the same a little
+// farther off the line (the least crossed when none is clear).
+LopLabel lop_label_for(const Page& p, const PlottedSight& ps, double length) {
+  const double first = 0.04 + 0.07 * static_cast<double>(ps.index % 3);
+  std::vector<double> shares{first};
+  for (double t = 0.02; t < 0.95; t += 0.04) shares.push_back(t);
+  LopLabel chosen = lop_label_at(p, ps, first, false);
+  int fewest = -1;
+  for (const auto& [below, off] : {std::pair{false, 0.0}, std::pair{true, 0.0}, std::pair{false, 1.6},
+                                   std::pair{true, 1.6}, std::pair{false, 3.2}, std::pair{true, 3.2}}) {
+    for (const double t : shares) {
+      const LopLabel at = lop_label_at(p, ps, t, below, off);
+      const Band b = lop_label_band(at, length);
+      if (band_off_plot(b)) continue;  // whole inside the plot
+      const int n = p.labels.band_conflicts(b.x1, b.y1, b.x2, b.y2, b.half_width,
+                                            fewest < 0 ? std::numeric_limits<int>::max() : fewest);
+      if (fewest < 0 || n < fewest) {
+        fewest = n;
+        chosen = at;
       }
-      if (fewest == 0) break;
+      if (n == 0) break;
     }
-    if (fewest < 0) p.lop_labels[k] = lop_label_at(p, ps, first, false);
-    p.lop_labels[k].shown = true;
+    if (fewest == 0) break;
+  }
+  chosen.shown = true;
+  return chosen;
+}
+
+// Everything drawn that a point label must keep clear of, then the point
+// labels, then each line's label, which the labels placed after it keep
+// clear of in turn.
+void mark_drawn_for_labels(Page& p, const FixResult& fix) {
+  keep_clear_of_marks(p, fix);
+  place_point_labels(p, fix);
+  const std::vector<PlottedSight>& sights = p.layout.sights;
+  p.lop_labels.assign(sights.size(), LopLabel{});
+  for (std::size_t k = 0; k < sights.size(); ++k) {
+    const PlottedSight& ps = sights[k];
+    if (!ps.lop || !p.labels.take_label()) continue;
+    const double length = text_box(0, 0, sight_label(fix.sights[ps.index]), lop_label_size).x1;
+    p.lop_labels[k] = lop_label_for(p, ps, length);
     const Band b = lop_label_band(p.lop_labels[k], length);
-    lp.avoid_line(b.x1, b.y1, b.x2, b.y2, b.half_width);
+    p.labels.avoid_line(b.x1, b.y1, b.x2, b.y2, b.half_width);
   }
 }
 
