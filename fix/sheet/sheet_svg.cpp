@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -395,79 +396,153 @@ std::vector<std::string> ap_labels(const Page& p) {
   return labels;
 }
 
-void draw_sights(Page& p, const FixResult& fix) {
-  const SheetLayout& l = p.layout;
-  const std::vector<std::string> labels = ap_labels(p);
-  for (const PlottedSight& ps : l.sights) {
-    const std::string& ap_label = labels[static_cast<std::size_t>(&ps - l.sights.data())];
-    const SightResult& s = fix.sights[ps.index];
-    const std::string number = std::to_string(ps.index + 1);
-    const std::string_view colour = s.used ? blue : grey;
-    p.svg += "<g id=\"sight" + number + "\" clip-path=\"url(#plot-clip)\">\n";
-    if (ps.ap_on_sheet) {
-      p.svg += "<circle class=\"ap\" cx=\"" + n(p.px(ps.ap.x)) + "\" cy=\"" + n(p.py(ps.ap.y)) +
-               "\" r=\"0.9\" fill=\"none\" stroke=\"" + std::string(ink) + "\" stroke-width=\"0.3\"/>\n";
-      if (!ap_label.empty()) {
-        if (const auto at = p.labels.place(p.px(ps.ap.x), p.py(ps.ap.y), ap_label, point_label_size, label_gap)) {
-          p.text(at->x, at->y, ap_label, point_label_size, ink, " class=\"ap-label\"");
-        }
-      }
-    } else {
-      // A pointer at the edge toward an AP beyond the sheet.
-      const double a = ps.ap_bearing_deg * orb::degree;
-      const double reach = std::min(l.half_width_nm / std::max(std::fabs(std::sin(a)), 1e-9),
-                                    l.half_height_nm / std::max(std::fabs(std::cos(a)), 1e-9));
-      const double ex = p.px(0.97 * reach * std::sin(a));
-      const double ey = p.py(0.97 * reach * std::cos(a));
-      const double ux = std::sin(a);
-      const double uy = -std::cos(a);
-      p.svg += "<path class=\"ap-off\" d=\"M " + n(ex + 2.2 * ux) + " " + n(ey + 2.2 * uy) + " L " + n(ex - 1.2 * uy) +
-               " " + n(ey + 1.2 * ux) + " L " + n(ex + 1.2 * uy) + " " + n(ey - 1.2 * ux) + " Z\" fill=\"" +
-               std::string(ink) + "\"/>\n";
-      if (!ap_label.empty()) {
-        // Beside the pointer, clear of the lines as the other labels.
-        const std::string text =
-            ap_label + " " + fixed_text(ps.ap_range_nm, 0) + " nm " + three_figures(ps.ap_bearing_deg);
-        if (const auto at = p.labels.place(ex - 2 * ux, ey - 2 * uy, text, point_label_size, 2.0)) {
-          p.text(at->x, at->y, text, point_label_size, ink, " class=\"ap-off-label\"");
-        }
-      }
-    }
-    if (ps.azimuth) {
-      p.sheet_line(*ps.azimuth, ink, 0.2, " class=\"azimuth\"");
-      // The arrowhead's point on the line of position, where the azimuth
-      // ends (toward the body for an intercept toward, away for one away).
-      const double x1 = p.px(ps.azimuth->a.x), y1 = p.py(ps.azimuth->a.y);
-      const double tx = p.px(ps.azimuth->b.x), ty = p.py(ps.azimuth->b.y);
-      const double length = std::hypot(tx - x1, ty - y1);
-      if (l.on_sheet(ps.foot) && length > 0.5) {
-        const double ux = (tx - x1) / length;
-        const double uy = (ty - y1) / length;
-        p.svg += "<path class=\"azimuth-arrow\" d=\"M " + n(tx) + " " + n(ty) + " L " + n(tx - 2 * ux - 0.7 * uy) +
-                 " " + n(ty - 2 * uy + 0.7 * ux) + " L " + n(tx - 2 * ux + 0.7 * uy) + " " + n(ty - 2 * uy - 0.7 * ux) +
-                 " Z\" fill=\"" + std::string(ink) + "\"/>\n";
-      }
-    }
-    if (ps.lop) {
-      std::string cls = "lop";
-      std::string dash;
-      if (s.advanced) {
-        cls += " advanced";
-        dash = " stroke-dasharray=\"4 1.6\"";
-      }
-      if (!s.used) {
-        cls += " unused";
-        dash = " stroke-dasharray=\"0.6 1.2\"";
-      }
-      p.sheet_line(*ps.lop, colour, s.used ? 0.45 : 0.35, " id=\"lop" + number + "\" class=\"" + cls + "\"" + dash);
-      const LopLabel& at = p.lop_labels[static_cast<std::size_t>(&ps - l.sights.data())];
-      if (at.shown)
-        p.text(at.x, at.y, sight_label(s), lop_label_size, colour,
-               " class=\"lop-label\" transform=\"rotate(" + n(at.angle) + " " + n(at.x) + " " + n(at.y) +
-                   ") translate(0 " + n(-lop_label_shift(at)) + ")\"");
-    }
-    p.svg += "</g>\n";
+// A sight's AP as the sheet draws it: a ring at (x, y) on the sheet, or
+// beyond it a pointer at the edge, its base at (x, y) and its point toward
+// (ux, uy); with its label where it was placed (none where the label is
+// another AP's or the sheet holds no more).
+struct ApMark {
+  bool on_sheet = false;
+  double x = 0, y = 0;
+  double ux = 0, uy = 0;
+  std::string label;
+  std::optional<LabelPlacer::Place> label_at;
+};
+
+// The AP's mark, its label placed near it, clear of the lines as the other
+// labels.
+ApMark ap_mark(Page& p, const PlottedSight& ps, const std::string& ap_label) {
+  ApMark m;
+  m.on_sheet = ps.ap_on_sheet;
+  if (ps.ap_on_sheet) {
+    m.x = p.px(ps.ap.x);
+    m.y = p.py(ps.ap.y);
+    m.label = ap_label;
+    if (!ap_label.empty()) m.label_at = p.labels.place(m.x, m.y, m.label, point_label_size, label_gap);
+    return m;
   }
+  // A pointer at the edge toward an AP beyond the sheet, labelled beside it.
+  const SheetLayout& l = p.layout;
+  const double a = ps.ap_bearing_deg * orb::degree;
+  const double reach = std::min(l.half_width_nm / std::max(std::fabs(std::sin(a)), 1e-9),
+                                l.half_height_nm / std::max(std::fabs(std::cos(a)), 1e-9));
+  m.x = p.px(0.97 * reach * std::sin(a));
+  m.y = p.py(0.97 * reach * std::cos(a));
+  m.ux = std::sin(a);
+  m.uy = -std::cos(a);
+  if (!ap_label.empty()) {
+    m.label = ap_label + " " + fixed_text(ps.ap_range_nm, 0) + " nm " + three_figures(ps.ap_bearing_deg);
+    m.label_at = p.labels.place(m.x - 2 * m.ux, m.y - 2 * m.uy, m.label, point_label_size, 2.0);
+  }
+  return m;
+}
+
+// The arrowhead's point on the line of position, where the azimuth ends
+// (toward the body for an intercept toward, away for one away), and the
+// azimuth's direction on the page; none where the foot is off the sheet or
+// the azimuth too short to carry a head.
+struct AzimuthArrow {
+  double x, y, ux, uy;
+};
+std::optional<AzimuthArrow> azimuth_arrow(const Page& p, const PlottedSight& ps) {
+  const double x1 = p.px(ps.azimuth->a.x), y1 = p.py(ps.azimuth->a.y);
+  const double tx = p.px(ps.azimuth->b.x), ty = p.py(ps.azimuth->b.y);
+  const double length = std::hypot(tx - x1, ty - y1);
+  if (p.layout.on_sheet(ps.foot) && length > 0.5) return AzimuthArrow{tx, ty, (tx - x1) / length, (ty - y1) / length};
+  return std::nullopt;
+}
+
+// A line of position's attributes: its classes, its dashes (an advanced
+// line dashed, one left out dotted) and its stroke's width.
+struct LopStyle {
+  std::string classes = "lop";
+  std::string dash;
+  double width = 0.45;
+};
+LopStyle lop_style(const SightResult& s) {
+  LopStyle style;
+  if (s.advanced) {
+    style.classes += " advanced";
+    style.dash = " stroke-dasharray=\"4 1.6\"";
+  }
+  if (!s.used) {
+    style.classes += " unused";
+    style.dash = " stroke-dasharray=\"0.6 1.2\"";
+    style.width = 0.35;
+  }
+  return style;
+}
+
+// A sight as the sheet draws it, worked out before anything is written.
+struct SightDrawing {
+  const PlottedSight* plotted;
+  std::string number;
+  std::string_view colour;
+  ApMark ap;
+  std::optional<AzimuthArrow> arrow;
+  LopStyle style;
+  std::string label;
+};
+
+// The sights' drawings in the layout's order, their AP labels placed in it.
+std::vector<SightDrawing> sight_drawings(Page& p, const FixResult& fix) {
+  const std::vector<PlottedSight>& sights = p.layout.sights;
+  const std::vector<std::string> labels = ap_labels(p);
+  std::vector<SightDrawing> out;
+  out.reserve(sights.size());
+  for (std::size_t k = 0; k < sights.size(); ++k) {
+    const PlottedSight& ps = sights[k];
+    const SightResult& s = fix.sights[ps.index];
+    SightDrawing d{&ps, std::to_string(ps.index + 1), s.used ? blue : grey, ap_mark(p, ps, labels[k]), {}, {}, {}};
+    if (ps.azimuth) d.arrow = azimuth_arrow(p, ps);
+    if (ps.lop) {
+      d.style = lop_style(s);
+      d.label = sight_label(s);
+    }
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+void write_ap_mark(Page& p, const ApMark& m) {
+  if (m.on_sheet) {
+    p.svg += "<circle class=\"ap\" cx=\"" + n(m.x) + "\" cy=\"" + n(m.y) + "\" r=\"0.9\" fill=\"none\" stroke=\"" +
+             std::string(ink) + "\" stroke-width=\"0.3\"/>\n";
+  } else {
+    p.svg += "<path class=\"ap-off\" d=\"M " + n(m.x + 2.2 * m.ux) + " " + n(m.y + 2.2 * m.uy) + " L " +
+             n(m.x - 1.2 * m.uy) + " " + n(m.y + 1.2 * m.ux) + " L " + n(m.x + 1.2 * m.uy) + " " + n(m.y - 1.2 * m.ux) +
+             " Z\" fill=\"" + std::string(ink) + "\"/>\n";
+  }
+  if (m.label_at) {
+    p.text(m.label_at->x, m.label_at->y, m.label, point_label_size, ink,
+           m.on_sheet ? " class=\"ap-label\"" : " class=\"ap-off-label\"");
+  }
+}
+
+void write_sight(Page& p, const SightDrawing& d, const LopLabel& at) {
+  const PlottedSight& ps = *d.plotted;
+  p.svg += "<g id=\"sight" + d.number + "\" clip-path=\"url(#plot-clip)\">\n";
+  write_ap_mark(p, d.ap);
+  if (ps.azimuth) p.sheet_line(*ps.azimuth, ink, 0.2, " class=\"azimuth\"");
+  if (d.arrow) {
+    const AzimuthArrow& a = *d.arrow;
+    p.svg += "<path class=\"azimuth-arrow\" d=\"M " + n(a.x) + " " + n(a.y) + " L " + n(a.x - 2 * a.ux - 0.7 * a.uy) +
+             " " + n(a.y - 2 * a.uy + 0.7 * a.ux) + " L " + n(a.x - 2 * a.ux + 0.7 * a.uy) + " " +
+             n(a.y - 2 * a.uy - 0.7 * a.ux) + " Z\" fill=\"" + std::string(ink) + "\"/>\n";
+  }
+  if (ps.lop) {
+    p.sheet_line(*ps.lop, d.colour, d.style.width,
+                 " id=\"lop" + d.number + "\" class=\"" + d.style.classes + "\"" + d.style.dash);
+    if (at.shown)
+      p.text(at.x, at.y, d.label, lop_label_size, d.colour,
+             " class=\"lop-label\" transform=\"rotate(" + n(at.angle) + " " + n(at.x) + " " + n(at.y) +
+                 ") translate(0 " + n(-lop_label_shift(at)) + ")\"");
+  }
+  p.svg += "</g>\n";
+}
+
+void draw_sights(Page& p, const FixResult& fix) {
+  const std::vector<SightDrawing> drawings = sight_drawings(p, fix);
+  for (std::size_t k = 0; k < drawings.size(); ++k) write_sight(p, drawings[k], p.lop_labels[k]);
 }
 
 // The current as the navigator plots it: an arrow from the DR run through
