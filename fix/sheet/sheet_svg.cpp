@@ -294,39 +294,52 @@ void draw_grid(Page& p) {
   p.svg += "</g>\n";
 }
 
+// The DR marks' labels, by place in the layout's marks: marks on one spot
+// (a DR that stood still) share one label, with the first and last times,
+// given to the first of them; the others' are empty.
+std::vector<std::string> dr_mark_labels(const Page& p, const FixResult& fix) {
+  const std::vector<TrackMark>& marks = p.layout.marks;
+  auto same_spot = [&](std::size_t i, std::size_t j) {
+    return std::hypot(marks[j].at.x - marks[i].at.x, marks[j].at.y - marks[i].at.y) * p.mm_per_nm < 3;
+  };
+  std::vector<std::string> labels(marks.size());
+  for (std::size_t k = 0; k < marks.size(); ++k) {
+    if (k > 0 && same_spot(k, k - 1)) continue;
+    std::size_t last = k;
+    while (last + 1 < marks.size() && same_spot(k, last + 1)) ++last;
+    labels[k] = "DR " + clock_seconds_text(fix.sights[marks[k].index].utc);
+    if (last != k) labels[k] += "-" + clock_seconds_text(fix.sights[marks[last].index].utc);
+  }
+  return labels;
+}
+
+// A DR mark: a short stroke across the track, or a ring where it has none.
+void write_track_mark(Page& p, const TrackMark& m, double x, double y) {
+  if (m.track_deg) {
+    const double a = (*m.track_deg + 90) * orb::degree;
+    const double dx = 1.8 * std::sin(a);
+    const double dy = -1.8 * std::cos(a);
+    p.line(x - dx, y - dy, x + dx, y + dy, ink, 0.35);
+    return;
+  }
+  p.svg += "<circle cx=\"" + n(x) + "\" cy=\"" + n(y) + "\" r=\"1.2\" fill=\"none\" stroke=\"" + std::string(ink) +
+           "\" "
+           "stroke-width=\"0.3\"/>\n";
+}
+
 void draw_track(Page& p, const FixResult& fix) {
   p.svg += "<g id=\"track\" clip-path=\"url(#plot-clip)\">\n";
   for (const SheetSegment& s : p.layout.track) p.sheet_line(s, ink, 0.35, " class=\"track\"");
   const std::vector<TrackMark>& marks = p.layout.marks;
+  const std::vector<std::string> labels = dr_mark_labels(p, fix);
   for (std::size_t k = 0; k < marks.size(); ++k) {
-    const TrackMark& m = marks[k];
-    const double x = p.px(m.at.x);
-    const double y = p.py(m.at.y);
-    // Marks on one spot (a DR that stood still) share one label with the
-    // first and last times.
-    auto same_spot = [&](std::size_t j) {
-      return j < marks.size() && std::hypot(marks[j].at.x - m.at.x, marks[j].at.y - m.at.y) * p.mm_per_nm < 3;
-    };
-    const bool labelled = k == 0 || !same_spot(k - 1);
-    std::size_t last = k;
-    while (same_spot(last + 1)) ++last;
+    const double x = p.px(marks[k].at.x);
+    const double y = p.py(marks[k].at.y);
     p.svg += "<g class=\"track-mark\">\n";
-    if (m.track_deg) {
-      // A short stroke across the track.
-      const double a = (*m.track_deg + 90) * orb::degree;
-      const double dx = 1.8 * std::sin(a);
-      const double dy = -1.8 * std::cos(a);
-      p.line(x - dx, y - dy, x + dx, y + dy, ink, 0.35);
-    } else {
-      p.svg += "<circle cx=\"" + n(x) + "\" cy=\"" + n(y) + "\" r=\"1.2\" fill=\"none\" stroke=\"" + std::string(ink) +
-               "\" "
-               "stroke-width=\"0.3\"/>\n";
-    }
-    if (labelled) {
-      std::string label = "DR " + clock_seconds_text(fix.sights[m.index].utc);
-      if (last != k) label += "-" + clock_seconds_text(fix.sights[marks[last].index].utc);
-      if (const auto at = p.labels.place(x, y, label, point_label_size, 2.0)) {
-        p.text(at->x, at->y, label, point_label_size, ink, " class=\"dr-label\"");
+    write_track_mark(p, marks[k], x, y);
+    if (!labels[k].empty()) {
+      if (const auto at = p.labels.place(x, y, labels[k], point_label_size, 2.0)) {
+        p.text(at->x, at->y, labels[k], point_label_size, ink, " class=\"dr-label\"");
       }
     }
     p.svg += "</g>\n";
