@@ -49,6 +49,145 @@ std::vector<double> multiples(double low_deg, double high_deg, double step) {
   return out;
 }
 
+// The half height the sheet needs, nm, to hold the points given it: those
+// within the largest sheet, `aspect` being its width over its height.
+struct Extent {
+  double aspect;
+  double need = 0;
+
+  void hold(SheetPoint p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    if (std::fabs(p.y) > max_half_span_nm || std::fabs(p.x) > max_half_span_nm * aspect) return;
+    need = std::max({need, std::fabs(p.y), std::fabs(p.x) / aspect});
+  }
+};
+
+// The fix's marks besides the sights: the fix, its ellipse's reach, the
+// second intersection, the plain fix and the current's DR, held by
+// `extent`; the latter three kept in `second`, `common` and `current_dr`
+// until the sheet's extent is known.
+void hold_fix_marks(const FixResult& fix, const SheetProjection& pr, SheetLayout& out, Extent& extent,
+                    std::optional<SheetPoint>& second, std::optional<SheetPoint>& common,
+                    std::optional<SheetPoint>& current_dr) {
+  if (fix.second_intersection) second = pr.to_sheet(fix.second_intersection->first, fix.second_intersection->second);
+  if (!fix.has_fix) return;
+  out.fix = SheetPoint{0, 0};
+  if (fix.ellipse95) {
+    const double a = fix.ellipse95->major_nm;
+    const double b = fix.ellipse95->minor_nm;
+    const double t = fix.ellipse95->major_deg * orb::degree;
+    extent.hold({std::hypot(a * std::sin(t), b * std::cos(t)), std::hypot(a * std::cos(t), b * std::sin(t))});
+  }
+  if (second) extent.hold(*second);
+  if (fix.plain_fix) {
+    common = pr.to_sheet(fix.plain_fix->lat_n, fix.plain_fix->lon_w);
+    extent.hold(*common);
+  }
+  if (fix.current) {
+    current_dr = pr.to_sheet(fix.current->dr_lat_n, fix.current->dr_lon_w);
+    extent.hold(*current_dr);
+  }
+}
+
+// The i-th sight as plotted on a sheet about `centre`, its points held by
+// `extent`. A line is plotted from its AP as by hand, unless the AP lies
+// beyond the largest sheet or the intercept is too long for a straight
+// line (the circle of equal altitude bends away from it): then from the
+// fix, with the azimuth and intercept worked there on the circle itself.
+PlottedSight plot_sight(const FixResult& fix, std::size_t i, const SheetPosition& centre, const SheetProjection& pr,
+                        Extent& extent) {
+  const SightResult& s = fix.sights[i];
+  PlottedSight ps;
+  ps.index = i;
+  ps.ap = pr.to_sheet(s.ap_lat_n, s.ap_lon_w);
+  ps.ap_range_nm = rhumb_inverse_wgs84({centre.lat_n, centre.lon_w}, {s.ap_lat_n, s.ap_lon_w}).distance_nm;
+  ps.ap_bearing_deg = orb::to_360(orb::atan2d(ps.ap.x, ps.ap.y));
+  const bool far = std::fabs(s.ap_intercept_nm) > longest_plotted_intercept_nm ||
+                   std::fabs(ps.ap.y) > max_half_span_nm || std::fabs(ps.ap.x) > max_half_span_nm * extent.aspect;
+  ps.from_fix = far && fix.has_fix;
+  if (ps.from_fix) {
+    // The body's geographical position lies 90 deg - Hc from the AP
+    // along its azimuth, Hc = Ho - intercept.
+    const double hc = s.ho_deg - s.ap_intercept_nm / 60;
+    const Position gp = great_circle_direct({s.ap_lat_n, s.ap_lon_w}, s.ap_zn_deg, (90 - hc) * 60.0);
+    const auto [hc_centre, zn] = altitude_azimuth({centre.lat_n, centre.lon_w}, gp.lon_w, gp.lat_n);
+    const double intercept = (s.ho_deg - hc_centre) * 60;
+    ps.foot = pr.offset(centre.lat_n, centre.lon_w, zn, intercept);
+    ps.line_zn_deg = zn;
+  } else {
+    ps.foot = pr.offset(s.ap_lat_n, s.ap_lon_w, s.ap_zn_deg, s.ap_intercept_nm);
+    ps.line_zn_deg = s.ap_zn_deg;
+    extent.hold(ps.ap);
+  }
+  extent.hold(ps.foot);
+  extent.hold(pr.to_sheet(s.dr_lat_n, s.dr_lon_w));
+  return ps;
+}
+
+// The extent known: what of a sight falls on the sheet, its line and
+// azimuth drawn out to `reach` nm and clipped.
+void clip_sight(const SheetLayout& out, const SightResult& s, double reach, PlottedSight& ps) {
+  const double hw = out.half_width_nm;
+  const double hh = out.half_height_nm;
+  ps.ap_on_sheet = out.on_sheet(ps.ap);
+  if (!std::isfinite(ps.foot.x) || !std::isfinite(ps.foot.y)) return;
+  ps.lop =
+      clip_segment({along(ps.foot, ps.line_zn_deg - 90, reach), along(ps.foot, ps.line_zn_deg + 90, reach)}, hw, hh);
+  // From the AP to the line: the azimuth ends where it crosses the line.
+  if (!ps.from_fix && s.ap_intercept_nm != 0) ps.azimuth = clip_segment({ps.ap, ps.foot}, hw, hh);
+}
+
+// The direction of the DR track from `from` to `to`, true; where the DR
+// stood still, the course of a running fix, or none.
+std::optional<double> track_direction(const FixResult& fix, SheetPoint from, SheetPoint to) {
+  const double dx = to.x - from.x;
+  const double dy = to.y - from.y;
+  if (std::hypot(dx, dy) > 1e-6) return orb::to_360(orb::atan2d(dx, dy));
+  if (fix.running && fix.speed_kn > 0) return fix.course_deg;
+  return std::nullopt;
+}
+
+// The DR track: each sight's DR in time order, then the DR at the fix
+// time (the latest sight's, carried), clipped, with a mark at each sight.
+void lay_out_track(const FixResult& fix, SheetLayout& out) {
+  const SheetProjection& pr = out.projection;
+  const std::vector<std::size_t> order = sights_in_time_order(fix);
+  std::vector<SheetPoint> track;
+  for (std::size_t i : order) track.push_back(pr.to_sheet(fix.sights[i].dr_lat_n, fix.sights[i].dr_lon_w));
+  if (!order.empty()) {
+    const SightResult& last = fix.sights[order.back()];
+    track.push_back(pr.to_sheet(last.ap_lat_n, last.ap_lon_w));
+  }
+  for (std::size_t k = 0; k + 1 < track.size(); ++k) {
+    if (auto c = clip_segment({track[k], track[k + 1]}, out.half_width_nm, out.half_height_nm)) out.track.push_back(*c);
+  }
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    TrackMark m;
+    m.index = order[k];
+    m.at = track[k];
+    m.track_deg = track_direction(fix, track[k], track[k + 1]);
+    if (out.on_sheet(m.at)) out.marks.push_back(m);
+  }
+}
+
+// The graticule: one spacing for both, as on a printed sheet, unless the
+// meridians would crowd (high latitudes) and need a wider one.
+void lay_out_graticule(SheetLayout& out) {
+  const SheetProjection& pr = out.projection;
+  const double hw = out.half_width_nm;
+  const double hh = out.half_height_nm;
+  const double south = pr.to_position({0, -hh}).lat_n;
+  const double north = pr.to_position({0, hh}).lat_n;
+  const double half_lon_deg = std::min(180.0, hw / pr.units_per_minute_of_longitude() / 60);
+  out.grid_minutes = graticule_spacing(std::max((north - south) * 60, 2 * hw));
+  out.meridian_minutes = std::max(out.grid_minutes, graticule_spacing(2 * half_lon_deg * 60));
+  out.parallels = multiples(south, north, out.grid_minutes);
+  for (double lon :
+       multiples(pr.centre_lon_w() - half_lon_deg, pr.centre_lon_w() + half_lon_deg, out.meridian_minutes)) {
+    out.meridians.push_back(orb::to_180(lon));
+  }
+}
+
 }  // namespace
 
 std::optional<SheetSegment> clip_segment(SheetSegment s, double half_width, double half_height) {
@@ -99,71 +238,15 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
   }
 
   // The points the sheet should hold: those within the largest sheet.
-  double need = 0;
-  auto hold = [&](SheetPoint p) {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-    if (std::fabs(p.y) > max_half_span_nm || std::fabs(p.x) > max_half_span_nm * aspect) return;
-    need = std::max({need, std::fabs(p.y), std::fabs(p.x) / aspect});
-  };
+  Extent extent{aspect};
   std::optional<SheetPoint> second;
   std::optional<SheetPoint> common;
-  if (fix.second_intersection) second = pr.to_sheet(fix.second_intersection->first, fix.second_intersection->second);
-  if (fix.has_fix) {
-    out.fix = SheetPoint{0, 0};
-    if (fix.ellipse95) {
-      const double a = fix.ellipse95->major_nm;
-      const double b = fix.ellipse95->minor_nm;
-      const double t = fix.ellipse95->major_deg * orb::degree;
-      hold({std::hypot(a * std::sin(t), b * std::cos(t)), std::hypot(a * std::cos(t), b * std::sin(t))});
-    }
-    if (second) hold(*second);
-    if (fix.plain_fix) {
-      common = pr.to_sheet(fix.plain_fix->lat_n, fix.plain_fix->lon_w);
-      hold(*common);
-    }
-  }
   std::optional<SheetPoint> current_dr;
-  if (fix.has_fix && fix.current) {
-    current_dr = pr.to_sheet(fix.current->dr_lat_n, fix.current->dr_lon_w);
-    hold(*current_dr);
-  }
-  // A line is plotted from its AP as by hand, unless the AP lies beyond
-  // the largest sheet or the intercept is too long for a straight line
-  // (the circle of equal altitude bends away from it): then from the fix,
-  // with the azimuth and intercept worked there on the circle itself.
-  for (std::size_t i = 0; i < fix.sights.size(); ++i) {
-    const SightResult& s = fix.sights[i];
-    PlottedSight ps;
-    ps.index = i;
-    ps.ap = pr.to_sheet(s.ap_lat_n, s.ap_lon_w);
-    ps.ap_range_nm = rhumb_inverse_wgs84({centre.lat_n, centre.lon_w}, {s.ap_lat_n, s.ap_lon_w}).distance_nm;
-    ps.ap_bearing_deg = orb::to_360(orb::atan2d(ps.ap.x, ps.ap.y));
-    const bool far = std::fabs(s.ap_intercept_nm) > longest_plotted_intercept_nm ||
-                     std::fabs(ps.ap.y) > max_half_span_nm || std::fabs(ps.ap.x) > max_half_span_nm * aspect;
-    ps.from_fix = far && fix.has_fix;
-    if (ps.from_fix) {
-      // The body's geographical position lies 90 deg - Hc from the AP
-      // along its azimuth, Hc = Ho - intercept.
-      const double hc = s.ho_deg - s.ap_intercept_nm / 60;
-      const Position gp = great_circle_direct({s.ap_lat_n, s.ap_lon_w}, s.ap_zn_deg, (90 - hc) * 60.0);
-      const auto [hc_centre, zn] = altitude_azimuth({centre.lat_n, centre.lon_w}, gp.lon_w, gp.lat_n);
-      const double intercept = (s.ho_deg - hc_centre) * 60;
-      ps.foot = pr.offset(centre.lat_n, centre.lon_w, zn, intercept);
-      ps.line_zn_deg = zn;
-    } else {
-      ps.foot = pr.offset(s.ap_lat_n, s.ap_lon_w, s.ap_zn_deg, s.ap_intercept_nm);
-      ps.line_zn_deg = s.ap_zn_deg;
-      hold(ps.ap);
-    }
-    hold(ps.foot);
-    hold(pr.to_sheet(s.dr_lat_n, s.dr_lon_w));
-    out.sights.push_back(ps);
-  }
-  out.half_height_nm = std::clamp(need * (1 + margin_share), min_half_span_nm, max_half_span_nm);
+  hold_fix_marks(fix, pr, out, extent, second, common, current_dr);
+  for (std::size_t i = 0; i < fix.sights.size(); ++i) out.sights.push_back(plot_sight(fix, i, centre, pr, extent));
+  out.half_height_nm = std::clamp(extent.need * (1 + margin_share), min_half_span_nm, max_half_span_nm);
   out.half_width_nm = out.half_height_nm * aspect;
-  const double hw = out.half_width_nm;
-  const double hh = out.half_height_nm;
-  const double reach = 4 * (hw + hh);
+  const double reach = 4 * (out.half_width_nm + out.half_height_nm);
 
   if (second && out.on_sheet(*second)) out.second_intersection = second;
   if (common && out.on_sheet(*common)) out.common_error_fix = common;
@@ -171,57 +254,9 @@ SheetLayout lay_out_sheet(const FixResult& fix, double aspect) {
   if (current_dr && std::isfinite(current_dr->x) && std::isfinite(current_dr->y)) {
     out.current = clip_segment({*current_dr, SheetPoint{0, 0}}, out.half_width_nm, out.half_height_nm);
   }
-
-  // The extent known: what of each sight falls on the sheet.
-  for (PlottedSight& ps : out.sights) {
-    const SightResult& s = fix.sights[ps.index];
-    ps.ap_on_sheet = out.on_sheet(ps.ap);
-    if (std::isfinite(ps.foot.x) && std::isfinite(ps.foot.y)) {
-      ps.lop = clip_segment({along(ps.foot, ps.line_zn_deg - 90, reach), along(ps.foot, ps.line_zn_deg + 90, reach)},
-                            hw, hh);
-      // From the AP to the line: the azimuth ends where it crosses the line.
-      if (!ps.from_fix && s.ap_intercept_nm != 0) ps.azimuth = clip_segment({ps.ap, ps.foot}, hw, hh);
-    }
-  }
-
-  // The DR track: each sight's DR in time order, then the DR at the fix
-  // time (the latest sight's, carried).
-  const std::vector<std::size_t> order = sights_in_time_order(fix);
-  std::vector<SheetPoint> track;
-  for (std::size_t i : order) track.push_back(pr.to_sheet(fix.sights[i].dr_lat_n, fix.sights[i].dr_lon_w));
-  if (!order.empty()) {
-    const SightResult& last = fix.sights[order.back()];
-    track.push_back(pr.to_sheet(last.ap_lat_n, last.ap_lon_w));
-  }
-  for (std::size_t k = 0; k + 1 < track.size(); ++k) {
-    if (auto c = clip_segment({track[k], track[k + 1]}, hw, hh)) out.track.push_back(*c);
-  }
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    TrackMark m;
-    m.index = order[k];
-    m.at = track[k];
-    const double dx = track[k + 1].x - track[k].x;
-    const double dy = track[k + 1].y - track[k].y;
-    if (std::hypot(dx, dy) > 1e-6) {
-      m.track_deg = orb::to_360(orb::atan2d(dx, dy));
-    } else if (fix.running && fix.speed_kn > 0) {
-      m.track_deg = fix.course_deg;
-    }
-    if (out.on_sheet(m.at)) out.marks.push_back(m);
-  }
-
-  // One spacing for both, as on a printed sheet, unless the meridians
-  // would crowd (high latitudes) and need a wider one.
-  const double south = pr.to_position({0, -hh}).lat_n;
-  const double north = pr.to_position({0, hh}).lat_n;
-  const double half_lon_deg = std::min(180.0, hw / pr.units_per_minute_of_longitude() / 60);
-  out.grid_minutes = graticule_spacing(std::max((north - south) * 60, 2 * hw));
-  out.meridian_minutes = std::max(out.grid_minutes, graticule_spacing(2 * half_lon_deg * 60));
-  out.parallels = multiples(south, north, out.grid_minutes);
-  for (double lon :
-       multiples(pr.centre_lon_w() - half_lon_deg, pr.centre_lon_w() + half_lon_deg, out.meridian_minutes)) {
-    out.meridians.push_back(orb::to_180(lon));
-  }
+  for (PlottedSight& ps : out.sights) clip_sight(out, fix.sights[ps.index], reach, ps);
+  lay_out_track(fix, out);
+  lay_out_graticule(out);
   return out;
 }
 
