@@ -69,33 +69,65 @@ struct LineReader {
     return {};
   }
 
+  // The steps of a line, each an error text or empty, taken in this order:
+  // the first refusal is the one named.
   std::string read(LoggedSight& s, const std::optional<std::pair<double, double>>& previous_dr) const {
     for (Column c : orb::log_read_columns) {
       if (field(c).empty()) return "no " + std::string(column_name(c));
     }
-    const auto when = parse_utc(field(utc));
-    if (!when) {
-      if (const auto why = leap_second_refusal(field(utc))) return "time " + shown(field(utc)) + ": " + *why;
-      return "time " + shown(field(utc)) + " is not a time (YYYY-MM-DDTHH:MM:SSZ)";
+    using Step = std::string (LineReader::*)(LoggedSight&) const;
+    for (Step step : {&LineReader::read_time, &LineReader::read_body, &LineReader::read_limb,
+                      &LineReader::read_eye_and_horizon, &LineReader::read_hs}) {
+      if (std::string e = (this->*step)(s); !e.empty()) return e;
     }
-    s.obs.utc = *when;
-    const bool unknown = field(body) == "?";
-    const auto name = unknown ? std::optional<std::string>("?") : almanac.canonical_body(field(body));
+    if (std::string e = read_position(s, previous_dr); !e.empty()) return e;
+    for (Step step : {&LineReader::read_numbers, &LineReader::read_bearing, &LineReader::read_time_kept_and_note}) {
+      if (std::string e = (this->*step)(s); !e.empty()) return e;
+    }
+    return {};
+  }
+
+ private:
+  std::string read_time(LoggedSight& s) const {
+    const auto when = parse_utc(field(utc));
+    if (when) {
+      s.obs.utc = *when;
+      return {};
+    }
+    if (const auto why = leap_second_refusal(field(utc))) return "time " + shown(field(utc)) + ": " + *why;
+    return "time " + shown(field(utc)) + " is not a time (YYYY-MM-DDTHH:MM:SSZ)";
+  }
+
+  [[nodiscard]] bool body_unknown() const { return field(body) == "?"; }
+
+  std::string read_body(LoggedSight& s) const {
+    const auto name = body_unknown() ? std::optional<std::string>("?") : almanac.canonical_body(field(body));
     if (!name) return "body " + shown(field(body)) + " is not in the catalogue";
     s.obs.body = *name;
-    const bool has_limb = s.obs.body == "SUN" || s.obs.body == "MOON";
+    return {};
+  }
+
+  // The Sun and the Moon are taken by a limb; other bodies have none.
+  std::string read_limb(LoggedSight& s) const {
+    if (s.obs.body != "SUN" && s.obs.body != "MOON") return {};
     const std::string_view l = field(limb);
-    if (has_limb) {
-      if (l != "L" && l != "l" && l != "U" && l != "u") {
-        return l.empty() ? "no limb (L or U) for the " + s.obs.body : "limb " + shown(l) + " is not L or U";
-      }
-      s.obs.limb = l == "L" || l == "l" ? 'L' : 'U';
+    if (l != "L" && l != "l" && l != "U" && l != "u") {
+      return l.empty() ? "no limb (L or U) for the " + s.obs.body : "limb " + shown(l) + " is not L or U";
     }
+    s.obs.limb = l == "L" || l == "l" ? 'L' : 'U';
+    return {};
+  }
+
+  std::string read_eye_and_horizon(LoggedSight& s) const {
     std::string e = optional_number(eye_ft, eye_limit, s.obs.eye_ft, " feet");
     if (!e.empty()) return e;
     const auto horizon_read = horizon_named(field(horizon));
     if (!horizon_read) return "horizon " + shown(field(horizon)) + " is not " + std::string(horizon_forms);
     s.obs.horizon = *horizon_read;
+    return {};
+  }
+
+  std::string read_hs(LoggedSight& s) const {
     const auto alt = parse_altitude(field(hs));
     if (!alt) return "hs " + shown(field(hs)) + " is not an altitude (" + accepted_forms(AngleKind::altitude) + ")";
     if (s.obs.horizon == Horizon::artificial) {
@@ -104,19 +136,27 @@ struct LineReader {
       return "hs " + shown(field(hs)) + " is outside 0 to 90 degrees";
     }
     s.obs.hs_deg = *alt;
+    return {};
+  }
+
+  // The DR position of the line, or the one an earlier line gave.
+  std::string read_position(LoggedSight& s, const std::optional<std::pair<double, double>>& previous_dr) const {
     const bool has_lat = !field(lat_n).empty(), has_lon = !field(lon_w).empty();
     if (has_lat != has_lon) return has_lat ? "lat_n without lon_w" : "lon_w without lat_n";
     if (has_lat) {
-      e = optional_number(lat_n, {-90, 90}, s.lat_n, " degrees");
+      std::string e = optional_number(lat_n, {-90, 90}, s.lat_n, " degrees");
       if (e.empty()) e = optional_number(lon_w, {-360, 360}, s.lon_w, " degrees");
       if (!e.empty()) return e;
       s.lon_w = orb::to_180(s.lon_w);
-    } else if (previous_dr) {
-      s.lat_n = previous_dr->first;
-      s.lon_w = previous_dr->second;
-    } else {
-      return "no DR position (lat_n, lon_w) here or on an earlier line";
+      return {};
     }
+    if (!previous_dr) return "no DR position (lat_n, lon_w) here or on an earlier line";
+    s.lat_n = previous_dr->first;
+    s.lon_w = previous_dr->second;
+    return {};
+  }
+
+  std::string read_numbers(LoggedSight& s) const {
     for (const auto& [c, limit, out, unit] :
          {std::tuple{ie_min, index_error_limit, &s.obs.ie_min, " minutes"},
           std::tuple{temp_c, temperature_limit, &s.obs.temp_c, " C"},
@@ -124,26 +164,33 @@ struct LineReader {
           std::tuple{dut1_s, dut1_limit, &s.obs.dut1_s, " seconds"},
           std::tuple{sigma_min, sigma_limit, &s.sigma_min, " minutes"},
           std::tuple{personal_error_min, personal_error_limit, &s.obs.personal_error_min, " minutes"}}) {
-      e = optional_number(c, limit, *out, unit);
+      std::string e = optional_number(c, limit, *out, unit);
       if (!e.empty()) return e;
     }
     s.dut1_given = !field(dut1_s).empty();
     s.personal_error_given = !field(personal_error_min).empty();
     if (s.obs.horizon == Horizon::bubble && field(sigma_min).empty()) s.sigma_min = bubble_sigma_min;
-    if (!field(bearing_deg).empty()) {
-      double b = 0;
-      e = optional_number(bearing_deg, {0, 360}, b, " degrees");
-      if (!e.empty()) return e;
-      s.bearing_deg = b;
-      const std::string_view t = field(bearing_true);
-      if (t != "" && t != "Y" && t != "y" && t != "N" && t != "n") return "bearing_true " + shown(t) + " is not Y or N";
-      s.bearing_true = t == "Y" || t == "y";
-    }
+    return {};
+  }
+
+  std::string read_bearing(LoggedSight& s) const {
+    if (field(bearing_deg).empty()) return {};
+    double b = 0;
+    std::string e = optional_number(bearing_deg, {0, 360}, b, " degrees");
+    if (!e.empty()) return e;
+    s.bearing_deg = b;
+    const std::string_view t = field(bearing_true);
+    if (t != "" && t != "Y" && t != "y" && t != "N" && t != "n") return "bearing_true " + shown(t) + " is not Y or N";
+    s.bearing_true = t == "Y" || t == "y";
+    return {};
+  }
+
+  std::string read_time_kept_and_note(LoggedSight& s) const {
     s.time_typed = std::string(field(time_typed));
     s.time_kept = std::string(field(time_kept));
     if (const TimeKeptReading k = read_time_kept(s.time_kept); !k.keeping) return "time_kept: " + k.refusal;
-    if (const auto why = unknown ? almanac.time_refusal(s.obs.utc, s.obs.dut1_s)
-                                 : almanac.refusal(s.obs.body, s.obs.utc, s.obs.dut1_s)) {
+    if (const auto why = body_unknown() ? almanac.time_refusal(s.obs.utc, s.obs.dut1_s)
+                                        : almanac.refusal(s.obs.body, s.obs.utc, s.obs.dut1_s)) {
       return *why;
     }
     s.note = std::string(field(note));
