@@ -244,6 +244,66 @@ std::size_t lines_of_at_least(std::string_view text, std::size_t bytes) {
 
 }  // namespace
 
+namespace {
+
+// Why the first line read is not the header of a sight log; empty when it
+// is one naming every column a sight needs. `header` is what it read.
+std::string header_refusal(const orb::CsvRecord& record, std::optional<orb::LogHeader>& header,
+                           const std::string& where) {
+  if (record.status != orb::CsvRecord::Status::ok || !readable_text(record.raw)) {
+    return where + " line " + std::to_string(record.line) + ": not a header line of a sight log";
+  }
+  header = orb::log_header(record.fields);
+  if (!header->error.empty()) return where + ": " + header->error;
+  for (Column c : orb::log_read_columns) {
+    if (!header->has(c)) return where + ": " + orb::log_missing_column(c);
+  }
+  return {};
+}
+
+// Why a line after the header cannot hold a sight, before its fields are
+// read; empty when it can.
+std::string record_refusal(const orb::CsvRecord& record, std::size_t header_fields) {
+  switch (record.status) {
+    case orb::CsvRecord::Status::ok: break;
+    case orb::CsvRecord::Status::unclosed_quote: return "a quoted field is not closed";
+    case orb::CsvRecord::Status::too_long: return "longer than " + std::to_string(sight_log_line_limit) + " bytes";
+    case orb::CsvRecord::Status::text_after_quote: return "text after a closing quote";
+  }
+  if (!readable_text(record.raw)) return "not text (control or invalid UTF-8 bytes)";
+  if (record.fields.size() != header_fields) {
+    const std::size_t n = record.fields.size();
+    return std::to_string(n) + (n == 1 ? " field" : " fields") + ", the header has " + std::to_string(header_fields);
+  }
+  return {};
+}
+
+// The problems of a log's lines: past sight_log_named_problems the lines
+// left out are counted, and named together in one last line.
+struct LineProblems {
+  const std::string& where;
+  std::vector<std::string>& named;
+  int more = 0, first_more = 0, last_more = 0;
+
+  void add(int line, const std::string& what) {
+    if (named.size() < sight_log_named_problems) {
+      named.push_back(where + " line " + std::to_string(line) + ": " + what);
+      return;
+    }
+    if (more++ == 0) first_more = line;
+    last_more = line;
+  }
+
+  void name_those_left_out() const {
+    if (more > 0) {
+      named.push_back(where + ": " + std::to_string(more) + " more lines left out, lines " +
+                      std::to_string(first_more) + " to " + std::to_string(last_more));
+    }
+  }
+};
+
+}  // namespace
+
 SightLogRead parse_sight_log(std::string_view text, std::string_view name, const Almanac& almanac) {
   SightLogRead out;
   const std::string where = std::string(name);
@@ -258,60 +318,22 @@ SightLogRead parse_sight_log(std::string_view text, std::string_view name, const
   // vector grown to twice their number, and a file of short junk lines
   // reserves no more than a file of sights of its size would use.
   log.sights.reserve(lines_of_at_least(text, 20));
-  // Past sight_log_named_problems the lines left out are counted, and
-  // named together in one last line.
-  int more = 0, first_more = 0, last_more = 0;
-  const auto problem = [&](int line, const std::string& what) {
-    if (log.problems.size() < sight_log_named_problems) {
-      log.problems.push_back(where + " line " + std::to_string(line) + ": " + what);
-      return;
-    }
-    if (more++ == 0) first_more = line;
-    last_more = line;
-  };
+  LineProblems problems{where, log.problems};
   while (reader.next(record)) {
     if (orb::log_record_passed_over(record)) continue;
     if (!header) {
-      if (record.status != orb::CsvRecord::Status::ok || !readable_text(record.raw)) {
-        out.error = where + " line " + std::to_string(record.line) + ": not a header line of a sight log";
-        return out;
-      }
-      header = orb::log_header(record.fields);
-      if (!header->error.empty()) {
-        out.error = where + ": " + header->error;
-        return out;
-      }
-      for (Column c : orb::log_read_columns) {
-        if (!header->has(c)) {
-          out.error = where + ": " + orb::log_missing_column(c);
-          return out;
-        }
-      }
+      out.error = header_refusal(record, header, where);
+      if (!out.error.empty()) return out;
       continue;
     }
-    switch (record.status) {
-      case orb::CsvRecord::Status::ok: break;
-      case orb::CsvRecord::Status::unclosed_quote: problem(record.line, "a quoted field is not closed"); continue;
-      case orb::CsvRecord::Status::too_long:
-        problem(record.line, "longer than " + std::to_string(sight_log_line_limit) + " bytes");
-        continue;
-      case orb::CsvRecord::Status::text_after_quote: problem(record.line, "text after a closing quote"); continue;
-    }
-    if (!readable_text(record.raw)) {
-      problem(record.line, "not text (control or invalid UTF-8 bytes)");
-      continue;
-    }
-    if (record.fields.size() != header->fields) {
-      const std::size_t n = record.fields.size();
-      problem(record.line, std::to_string(n) + (n == 1 ? " field" : " fields") + ", the header has " +
-                               std::to_string(header->fields));
+    if (const std::string why = record_refusal(record, header->fields); !why.empty()) {
+      problems.add(record.line, why);
       continue;
     }
     LoggedSight s;
     s.line = record.line;
-    const std::string why = LineReader{header->index, almanac, record.fields}.read(s, previous_dr);
-    if (!why.empty()) {
-      problem(record.line, why);
+    if (const std::string why = LineReader{header->index, almanac, record.fields}.read(s, previous_dr); !why.empty()) {
+      problems.add(record.line, why);
       continue;
     }
     previous_dr = std::pair{s.lat_n, s.lon_w};
@@ -327,10 +349,7 @@ SightLogRead parse_sight_log(std::string_view text, std::string_view name, const
   if (!ended && !log.sights.empty() && log.sights.back().line == record.line) {
     log.problems.push_back(where + " line " + std::to_string(record.line) + " has no line end: check it");
   }
-  if (more > 0) {
-    log.problems.push_back(where + ": " + std::to_string(more) + " more lines left out, lines " +
-                           std::to_string(first_more) + " to " + std::to_string(last_more));
-  }
+  problems.name_those_left_out();
   out.log = std::move(log);
   return out;
 }
