@@ -45,10 +45,10 @@ std::string refusal(const SightLogEntry& e, const LogHeader& header) {
     if (!header.has(c)) return log_missing_column(c);
   }
   if (e.limb != 0 && !header.has(LogColumn::limb)) return log_missing_column(LogColumn::limb);
-  for (LogColumn c : {LogColumn::ie_min, LogColumn::temp_c, LogColumn::pressure_hpa, LogColumn::dut1_s,
-                      LogColumn::sigma_min, LogColumn::note, LogColumn::horizon, LogColumn::time_typed,
-                      LogColumn::time_kept, LogColumn::bearing_deg, LogColumn::bearing_true,
-                      LogColumn::personal_error_min}) {
+  for (LogColumn c :
+       {LogColumn::ie_min, LogColumn::temp_c, LogColumn::pressure_hpa, LogColumn::dut1_s, LogColumn::sigma_min,
+        LogColumn::note, LogColumn::horizon, LogColumn::time_typed, LogColumn::time_kept, LogColumn::bearing_deg,
+        LogColumn::bearing_true, LogColumn::personal_error_min}) {
     if (!header.has(c) && !sight_log_field(e, c).empty()) return log_missing_column(c);
   }
   return {};
@@ -200,6 +200,81 @@ bool create_log(const std::string& path, const std::string& whole, int& error, s
   return linked;
 }
 
+constexpr int log_open_flags = O_RDWR | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
+// The log open for appending, or `done`: made whole here, or not to be
+// written, as `out` says.
+struct OpenedLog {
+  int fd = -1;
+  bool done = false;
+};
+
+// Opens the log at `path`; one that does not exist is made whole, the
+// header and the entry's line.
+OpenedLog open_log(const std::string& path, const SightLogEntry& e, std::string_view new_header, SightLogAppend& out) {
+  int fd = ::open(path.c_str(), log_open_flags);
+  if (fd < 0 && errno == ENOENT) {
+    const Appended whole = under_header({}, e, new_header);
+    if (!whole.reason.empty()) {
+      out.reason = whole.reason;
+      return {-1, true};
+    }
+    int error = 0;
+    if (create_log(path, whole.text, error, out.reason)) {
+      out.logged = true;
+      out.line = whole.line;
+      return {-1, true};
+    }
+    // Made by another program meanwhile: appended to under the lock. A
+    // file system without hard links: made empty, then appended to.
+    if (error == EEXIST) {
+      fd = ::open(path.c_str(), log_open_flags);
+    } else if (error == EPERM || error == EOPNOTSUPP || error == ENOSYS) {
+      fd = ::open(path.c_str(), log_open_flags | O_CREAT, 0666);
+    } else {
+      return {-1, true};
+    }
+    out.reason.clear();
+  }
+  if (fd < 0) {
+    out.reason = error_text(errno);
+    return {-1, true};
+  }
+  return {fd, false};
+}
+
+// Appends the entry to the log open and locked as `fd`, which `st`
+// describes and `path` named when locked; `written_elsewhere`: the line
+// went into a file the path no longer names, and is not written again
+// where the log already holds it. Whether the path names another file
+// once the line is written (the log replaced meanwhile).
+bool append_locked(int fd, const std::string& path, const struct stat& st, const SightLogEntry& e,
+                   std::string_view new_header, bool written_elsewhere, SightLogAppend& out) {
+  std::string existing;
+  if (!read_all(fd, existing)) {
+    out.reason = error_text(errno);
+    return false;
+  }
+  if (existing.size() > sight_log_size_limit) {
+    out.reason = "the log is larger than " + sight_log_size_limit_text();
+    return false;
+  }
+  const Appended appended = under_header(existing, e, new_header);
+  out.reason = appended.reason;
+  if (!out.reason.empty()) return false;
+  const int held_line = written_elsewhere ? line_holding(existing, appended.sight) : 0;
+  if (held_line > 0) {
+    out.logged = true;
+    out.line = held_line;
+    return false;
+  }
+  out.reason = append_whole(fd, appended.text, static_cast<off_t>(existing.size()));
+  if (!out.reason.empty()) return false;
+  out.logged = true;
+  out.line = appended.line;
+  return !names_file(path, st);
+}
+
 }  // namespace
 
 std::string sight_log_field(const SightLogEntry& e, LogColumn column) {
@@ -250,40 +325,14 @@ SightLogAppend append_sight(const std::string& path, const SightLogEntry& e, std
   // Held from the first byte to the last: an exit signal never comes
   // between a write and the cutting back of a short one.
   const signals::Block held;
-  constexpr int flags = O_RDWR | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   // Once the line is in a file the path no longer names (a spreadsheet saved
   // its copy by rename meanwhile), it goes into the new file too, unless the
   // new file already holds it: the log the path names has it once.
   bool written_elsewhere = false;
   for (int attempt = 0; attempt < replaced_log_attempts; ++attempt) {
-    int fd = ::open(path.c_str(), flags);
-    if (fd < 0 && errno == ENOENT) {
-      const Appended whole = under_header({}, e, new_header);
-      if (!whole.reason.empty()) {
-        out.reason = whole.reason;
-        return out;
-      }
-      int error = 0;
-      if (create_log(path, whole.text, error, out.reason)) {
-        out.logged = true;
-        out.line = whole.line;
-        return out;
-      }
-      // Made by another program meanwhile: appended to under the lock. A
-      // file system without hard links: made empty, then appended to.
-      if (error == EEXIST) {
-        fd = ::open(path.c_str(), flags);
-      } else if (error == EPERM || error == EOPNOTSUPP || error == ENOSYS) {
-        fd = ::open(path.c_str(), flags | O_CREAT, 0666);
-      } else {
-        return out;
-      }
-      out.reason.clear();
-    }
-    if (fd < 0) {
-      out.reason = error_text(errno);
-      return out;
-    }
+    const OpenedLog opened = open_log(path, e, new_header, out);
+    if (opened.done) return out;
+    const int fd = opened.fd;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
       ::close(fd);
@@ -298,28 +347,7 @@ SightLogAppend append_sight(const std::string& path, const SightLogEntry& e, std
       ::close(fd);
       continue;
     }
-    std::string existing;
-    bool replaced = false;
-    if (!read_all(fd, existing)) {
-      out.reason = error_text(errno);
-    } else if (existing.size() > sight_log_size_limit) {
-      out.reason = "the log is larger than " + sight_log_size_limit_text();
-    } else {
-      const Appended appended = under_header(existing, e, new_header);
-      out.reason = appended.reason;
-      const int held_line = out.reason.empty() && written_elsewhere ? line_holding(existing, appended.sight) : 0;
-      if (held_line > 0) {
-        out.logged = true;
-        out.line = held_line;
-      } else if (out.reason.empty()) {
-        out.reason = append_whole(fd, appended.text, static_cast<off_t>(existing.size()));
-        if (out.reason.empty()) {
-          out.logged = true;
-          out.line = appended.line;
-          replaced = !names_file(path, st);
-        }
-      }
-    }
+    const bool replaced = append_locked(fd, path, st, e, new_header, written_elsewhere, out);
     if (::close(fd) != 0 && out.logged) {
       out.logged = false;
       out.reason = error_text(errno);
