@@ -140,68 +140,83 @@ std::optional<UtcTime> date_time_of_day(const UtcTime& utc_clock, const std::opt
   return nearest_instant(utc_clock, *latest);
 }
 
+// "zone" and its description, the words after it run together: "zone +5",
+// "zone -5:30".
+TimeKeptReading read_zone(const std::vector<std::string>& w, std::string_view text) {
+  TimeKeeping k;
+  k.kind = TimeKeeping::Kind::zone;
+  std::string z;
+  for (std::size_t i = 1; i < w.size(); ++i) z += w[i];
+  double sign = 1;
+  if (!z.empty() && (z.front() == '+' || z.front() == '-')) {
+    sign = z.front() == '-' ? -1 : 1;
+    z.erase(0, 1);
+  }
+  const std::size_t colon = z.find(':');
+  const auto hours = whole_number(z.substr(0, colon));
+  const auto minutes = colon == std::string::npos ? std::optional<int>(0) : whole_number(z.substr(colon + 1));
+  if (z.empty() || z.front() == '-' || !hours || !minutes || *minutes < 0 || *minutes >= 60 ||
+      (colon != std::string::npos && z.size() - colon != 3)) {
+    return refused("\"" + std::string(trimmed(text)) + "\" is not a zone description");
+  }
+  k.zone_minutes = static_cast<int>(sign) * (*hours * 60 + *minutes);
+  if (k.zone_minutes < zone_min_hours * 60 || k.zone_minutes > zone_max_hours * 60) {
+    return refused("zone " + zone_text(k.zone_minutes) + " is outside -14 to +12");
+  }
+  return {k, {}};
+}
+
+// The watch's daily rate and its date, when given ("+1.5s/d 2025-11-01"),
+// into `k` and taken off `w`; why they are refused, or empty.
+std::string read_rate(std::vector<std::string>& w, TimeKeeping& k) {
+  std::size_t rate_at = w.size();
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (w[i].find("/d") != std::string::npos) rate_at = i;
+  }
+  if (rate_at == w.size()) return {};
+  std::string r = w[rate_at];
+  for (const std::string_view unit : {"s/day", "s/d"}) {
+    if (r.ends_with(unit)) {
+      r.erase(r.size() - unit.size());
+      break;
+    }
+  }
+  const auto rate = decimal_number(r);
+  if (!rate || (r.front() != '+' && r.front() != '-')) {
+    return "\"" + w[rate_at] + "\" is not a daily rate (+1.5s/d gaining, -0.8s/d losing)";
+  }
+  if (std::fabs(*rate) > watch_max_rate_s_per_day) return "a daily rate over 60 s is not a watch's";
+  if (rate_at + 2 != w.size()) return "a daily rate needs the date the error was found (2025-11-01)";
+  const auto day = parse_utc(w.back() + "T00:00:00Z");
+  if (!day) return "\"" + w.back() + "\" is not a date (YYYY-MM-DD)";
+  k.rate_s_per_day = *rate;
+  k.error_date = day;
+  w.resize(rate_at);
+  return {};
+}
+
+// "watch", its error fast or slow and, when given, its daily rate.
+TimeKeptReading read_watch(std::vector<std::string> w) {
+  TimeKeeping k;
+  k.kind = TimeKeeping::Kind::watch;
+  w.erase(w.begin());
+  if (const std::string why = read_rate(w, k); !why.empty()) return refused(why);
+  const auto error = watch_error_of(w);
+  if (!error) return refused("the watch's error is not given as fast or slow");
+  if (std::fabs(*error) > watch_max_error_s) return refused("a watch error over 1 h is not taken");
+  k.error_s = *error;
+  return {k, {}};
+}
+
 }  // namespace
 
 TimeKeptReading read_time_kept(std::string_view text) {
   const std::string t = lower(ascii_minus(trimmed(text)));
   std::vector<std::string> w = words(t);
   if (w.empty() || (w.size() == 1 && w[0] == "utc")) return {TimeKeeping{}, {}};
-  TimeKeeping k;
-  if (w[0] == "zone") {
-    k.kind = TimeKeeping::Kind::zone;
-    std::string z;
-    for (std::size_t i = 1; i < w.size(); ++i) z += w[i];
-    double sign = 1;
-    if (!z.empty() && (z.front() == '+' || z.front() == '-')) {
-      sign = z.front() == '-' ? -1 : 1;
-      z.erase(0, 1);
-    }
-    const std::size_t colon = z.find(':');
-    const auto hours = whole_number(z.substr(0, colon));
-    const auto minutes = colon == std::string::npos ? std::optional<int>(0) : whole_number(z.substr(colon + 1));
-    if (z.empty() || z.front() == '-' || !hours || !minutes || *minutes < 0 || *minutes >= 60 ||
-        (colon != std::string::npos && z.size() - colon != 3)) {
-      return refused("\"" + std::string(trimmed(text)) + "\" is not a zone description");
-    }
-    k.zone_minutes = static_cast<int>(sign) * (*hours * 60 + *minutes);
-    if (k.zone_minutes < zone_min_hours * 60 || k.zone_minutes > zone_max_hours * 60) {
-      return refused("zone " + zone_text(k.zone_minutes) + " is outside -14 to +12");
-    }
-    return {k, {}};
-  }
+  if (w[0] == "zone") return read_zone(w, text);
   if (w[0] != "watch") return refused("\"" + std::string(trimmed(text)) + "\" is not a keeping of time");
-  k.kind = TimeKeeping::Kind::watch;
-  w.erase(w.begin());
-  // The rate and its date, when given: "+1.5s/d 2025-11-01".
-  std::size_t rate_at = w.size();
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    if (w[i].find("/d") != std::string::npos) rate_at = i;
-  }
-  if (rate_at < w.size()) {
-    std::string r = w[rate_at];
-    for (const std::string_view unit : {"s/day", "s/d"}) {
-      if (r.ends_with(unit)) {
-        r.erase(r.size() - unit.size());
-        break;
-      }
-    }
-    const auto rate = decimal_number(r);
-    if (!rate || (r.front() != '+' && r.front() != '-')) {
-      return refused("\"" + w[rate_at] + "\" is not a daily rate (+1.5s/d gaining, -0.8s/d losing)");
-    }
-    if (std::fabs(*rate) > watch_max_rate_s_per_day) return refused("a daily rate over 60 s is not a watch's");
-    if (rate_at + 2 != w.size()) return refused("a daily rate needs the date the error was found (2025-11-01)");
-    const auto day = parse_utc(w.back() + "T00:00:00Z");
-    if (!day) return refused("\"" + w.back() + "\" is not a date (YYYY-MM-DD)");
-    k.rate_s_per_day = *rate;
-    k.error_date = day;
-    w.resize(rate_at);
-  }
-  const auto error = watch_error_of(w);
-  if (!error) return refused("the watch's error is not given as fast or slow");
-  if (std::fabs(*error) > watch_max_error_s) return refused("a watch error over 1 h is not taken");
-  k.error_s = *error;
-  return {k, {}};
+  return read_watch(std::move(w));
 }
 
 std::string time_kept_text(const TimeKeeping& k) {
