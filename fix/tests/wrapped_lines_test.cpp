@@ -46,7 +46,7 @@ TEST(ShortenedPath, LosesTheMiddleOfItsFoldersAndKeepsTheFileName) {
   };
   for (const Case& c : {
            Case{"logs/SightLog.csv", 17, "logs/SightLog.csv"},  // fits: whole
-           Case{"/home/navigator/voyages/2027/SightLog.csv", 24, "/home/na.../SightLog.csv"},
+           Case{"voyages/2027/atlantic/SightLog.csv", 22, "voyage.../SightLog.csv"},
            Case{"/a/b/c/SightLog.csv", 16, ".../SightLog.csv"},             // the name alone fills the room
            Case{"/a/b/c/VeryLongSightLogName.csv", 15, "VeryLo...me.csv"},  // the name alone, its middle left out
            Case{"SightLogOfTheWholeVoyage.csv", 11, "Sigh....csv"},         // no folder
